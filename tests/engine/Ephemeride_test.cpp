@@ -1,0 +1,613 @@
+#include "engine/Ephemeride.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "astro/TIMLIB.hpp"
+#include "engine/Abstand.hpp"
+#include "engine/Fortschritt.hpp"
+#include "engine/Topozentrisch.hpp"
+#include "engine/ZenaroDef.hpp"
+
+using namespace zenaro;
+
+namespace {
+
+// Records every call on the progress window and every processing of messages.
+class Protokoll final : public IFortschrittsanzeige, public INachrichtenverarbeitung {
+public:
+    std::vector<std::string> Ereignisse;
+    void SetzeBereich(std::int32_t mi, std::int32_t ma, std::int32_t s) override {
+        Ereignisse.push_back("Bereich " + std::to_string(mi) + " " + std::to_string(ma) + " " +
+                             std::to_string(s));
+    }
+    void SetzePosition(std::int32_t p) override {
+        Ereignisse.push_back("Position " + std::to_string(p));
+    }
+    void SetzeFarbe(std::uint32_t f) override {
+        Ereignisse.push_back("Farbe " + std::to_string(f));
+    }
+    void Zeigen() override { Ereignisse.push_back("Zeigen"); }
+    void Schritt() override { Ereignisse.push_back("Schritt"); }
+    void Verbergen() override { Ereignisse.push_back("Verbergen"); }
+    void NachrichtenVerarbeiten() override { Ereignisse.push_back("Nachrichten"); }
+};
+
+struct TKomet {
+    const char* Name;
+    Extended Jahr, Monat, Tag;  // perihelion time
+    Extended q, e, i, Knoten, Peri;
+};
+
+// Elements of the three reference comets (tools/ephemeride_referenz.py).
+const TKomet Nahparabolisch{"Nahparabolisch", 2001,  5,      10.25L, 0.62L,
+                            0.9992L,          72.5L, 215.3L, 130.7L};
+const TKomet Hyperbolisch{"Hyperbolisch", 2001, 8, 15.6L, 1.1L, 1.2L, 120.4L, 30.2L, 300.5L};
+const TKomet Kurzperiodisch{"Kurzperiodisch", 2001, 11, 3.4L, 1.05L, 0.55L, 12.1L, 75.4L, 190.2L};
+
+TBahnelement Element(const TKomet& k, Extended H11 = 8.0L, Extended N = 4.0L) {
+    TBahnelement e;
+    e.Name = k.Name;
+    e.Perihel[1] = k.Jahr;
+    e.Perihel[2] = k.Monat;
+    e.Perihel[3] = k.Tag;
+    e.Epoche = e.Perihel;
+    e.Exzentrizitaet = k.e;
+    e.Perihelabstand = k.q;
+    e.GrosseHalbachse = k.e < 1.0L ? k.q / (1.0L - k.e) : 0.0L;
+    e.MittlereAnomalie = 0.0L;
+    e.Knoten = k.Knoten;
+    e.Perihelargument = k.Peri;
+    e.Bahnneigung = k.i;
+    e.Aequinoktium = 2000.0L;
+    e.H11 = H11;
+    e.N = N;
+    return e;
+}
+
+TOrt Ort(Extended breite, Extended laenge) {
+    TOrt o;
+    o.Name = "Testort";
+    o.Breite = breite;
+    o.Laenge = laenge;
+    return o;
+}
+
+class Ephemeride_ : public ::testing::Test {
+protected:
+    Protokoll protokoll;
+
+    void SetUp() override {
+        SetzeFortschrittsanzeige(&protokoll);
+        SetzeNachrichtenverarbeitung(&protokoll);
+        Objekte[1] = Element(Kurzperiodisch);
+        AnzahlObjekte = 1;
+        Orte[1] = Ort(50.0L, -10.0L);
+        AnzahlOrte = 1;
+        AktObjekt = 1;
+        AktOrt = 1;
+        AnzahlZeilen = 0;
+        AlleObjekteModus = false;
+        NachHelligkeitSortieren = false;
+        HellParameterBenutzen = false;
+        AnzahlHellParameter = 0;
+        DeepSkyAnzeigen = false;
+        AnzahlNGC = AnzahlIC = AnzahlSterne = 0;
+        DaemmerungsHoehe = -18;
+        DeepSkyRadius = 2.0L;
+        ZonenOffset = 1.0L;
+        Bereich(2001, 10, 12, 23.0L, 2001, 10, 12, 23.0L, 1, 0.0L);
+        EphemerideVoll = false;
+    }
+
+    void TearDown() override {
+        SetzeFortschrittsanzeige(nullptr);
+        SetzeNachrichtenverarbeitung(nullptr);
+    }
+
+    static void Bereich(std::int32_t j1, std::int32_t m1, std::int32_t t1, Extended h1,
+                        std::int32_t j2, std::int32_t m2, std::int32_t t2, Extended h2,
+                        std::int32_t tage, Extended stunden) {
+        StartJahr = j1;
+        StartMonat = m1;
+        StartTag = t1;
+        StartStunde = h1;
+        StopJahr = j2;
+        StopMonat = m2;
+        StopTag = t2;
+        StopStunde = h2;
+        SchrittweiteTage = tage;
+        SchrittweiteStunden = stunden;
+    }
+
+    std::int32_t Anzahl(const std::string& ereignis) const {
+        std::int32_t n = 0;
+        for (const auto& e : protokoll.Ereignisse) n += e == ereignis;
+        return n;
+    }
+};
+
+// Hours of an h.mm time.
+Extended Stunden(Extended hmm) {
+    const Extended h = std::trunc(hmm);
+    return h + (hmm - h) * 100.0L / 60.0L;
+}
+
+std::int32_t FehlerNummer(auto f) {
+    try {
+        f();
+    } catch (const ELaufzeitfehler& e) {
+        return e.Nummer();
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(StundenPunktMinuten, RoundsToTheMinuteAndWritesHoursDotMinutes) {
+    EXPECT_NEAR(StundenPunktMinuten(14.0L + 7.0L / 60.0L), 14.07L, 1e-15L);
+    EXPECT_NEAR(StundenPunktMinuten(0.75L), 0.45L, 1e-15L);
+    EXPECT_EQ(StundenPunktMinuten(0.0L), 0.0L);
+    // Half a minute rounds up, with the carry into the hour.
+    EXPECT_NEAR(StundenPunktMinuten(13.0L + 59.5L / 60.0L), 14.00L, 1e-15L);
+    EXPECT_NEAR(StundenPunktMinuten(13.0L + 59.49L / 60.0L), 13.59L, 1e-15L);
+    // Within half a minute before midnight: 24.00.
+    EXPECT_NEAR(StundenPunktMinuten(23.0L + 59.6L / 60.0L), 24.00L, 1e-15L);
+}
+
+// ---------------------------------------------------------------------------
+// Whole rows against PyEphem 4.1.4 (python3-ephem), made by
+// tools/ephemeride_referenz.py: topocentric astrometric J2000 place, geocentric
+// light-time corrected Delta, heliocentric r at the instant, rising and setting at
+// +8' without refraction and the transit, all in local time of the zone; the
+// elongation, the separation from the Moon's geocentric place, the Moon's phase and
+// the constellation. The Sun's series of the program and PyEphem's VSOP87 Sun differ
+// by about 0.6" in longitude and 1e-6 AU in distance at these instants (compared
+// directly), which moves the Earth by up to 3e-6 AU: the geocentric distance Delta
+// is held to 5e-6 AU for that reason, r (independent of the Sun) to 1e-6 AU.
+
+namespace {
+
+struct TReferenz {
+    const TKomet* Komet;
+    Extended Breite, Laenge, Zone;
+    std::int32_t Jahr, Monat, Tag;
+    Extended Stunde;
+    Extended RA, Dek, r, Delta, Aufgang, Untergang, Kulmination;
+    Extended Elongation, MondAbstand, Phase;  // Moon: geocentric place, phase in percent
+    const char* Sternbild;
+};
+
+constexpr Extended Nord[] = {50.0L, -10.0L, 1.0L};
+constexpr Extended Sued[] = {-35.0L, 70.0L, -4.0L};
+
+// clang-format off
+const TReferenz Referenzen[] = {
+    {&Nahparabolisch, Nord[0], Nord[1], Nord[2], 2001, 4, 20, 21.5L, 23.873378899L, 39.78898120L, 0.746801257L, 1.180953741L, 22.87998L, 21.67954L, 10.23992L, 38.91918L, 45.1578L, 8.17L, "And"},
+    {&Nahparabolisch, Sued[0], Sued[1], Sued[2], 2001, 6, 5, 4.25L, 3.843584635L, 14.93420728L, 0.831176341L, 1.749416471L, 6.31479L, 16.87064L, 11.58594L, 16.75320L, 172.2782L, 99.37L, "Tau"},
+    {&Hyperbolisch, Nord[0], Nord[1], Nord[2], 2001, 9, 1, 2.0L, 7.046991966L, -5.20746165L, 1.138788223L, 1.334828854L, 3.12154L, 14.22969L, 8.67170L, 56.07962L, 137.0566L, 96.84L, "Mon"},
+    {&Hyperbolisch, Sued[0], Sued[1], Sued[2], 2001, 7, 10, 22.75L, 7.751370239L, -12.81757234L, 1.268033266L, 1.951804519L, 6.59236L, 19.75670L, 13.17653L, 35.39654L, 120.5579L, 74.89L, "Pup"},
+    {&Kurzperiodisch, Nord[0], Nord[1], Nord[2], 2001, 10, 12, 23.0L, 14.648227258L, -13.80721007L, 1.083213210L, 1.940817833L, 8.67729L, 18.40375L, 13.54806L, 22.08393L, 75.8572L, 20.67L, "Lib"},
+    {&Kurzperiodisch, Sued[0], Sued[1], Sued[2], 2001, 12, 1, 1.5L, 18.272774735L, -27.91771818L, 1.104823947L, 1.917536378L, 6.82813L, 21.71878L, 14.27213L, 24.94759L, 159.1161L, 99.84L, "Sgr"},
+};
+// clang-format on
+
+constexpr Extended ZehnBogensekunden = 10.0L / 3600.0L;
+constexpr Extended ZweiMinuten = 2.0L / 60.0L;
+
+}  // namespace
+
+TEST_F(Ephemeride_, WholeRowsAgreeWithPyEphem) {
+    for (const TReferenz& ref : Referenzen) {
+        SCOPED_TRACE(std::string(ref.Komet->Name) + (ref.Breite > 0 ? " Nord" : " Sued"));
+        Objekte[1] = Element(*ref.Komet);
+        Orte[1] = Ort(ref.Breite, ref.Laenge);
+        ZonenOffset = ref.Zone;
+        Bereich(ref.Jahr, ref.Monat, ref.Tag, ref.Stunde, ref.Jahr, ref.Monat, ref.Tag, ref.Stunde,
+                1, 0.0L);
+        AnzahlZeilen = 0;
+        EphemerideBerechnen();
+        ASSERT_EQ(AnzahlZeilen, 1);
+        const TEphemeridenZeile& z = Ephemeride[1];
+        EXPECT_EQ(z.Jahr, ref.Jahr);
+        EXPECT_EQ(z.Monat, ref.Monat);
+        EXPECT_EQ(z.Tag, ref.Tag);
+        EXPECT_NEAR(Stunden(z.Zeit), ref.Stunde, 1e-9L);
+        EXPECT_NEAR(z.RA * 15.0L, ref.RA * 15.0L, ZehnBogensekunden);
+        EXPECT_NEAR(z.Dek, ref.Dek, ZehnBogensekunden);
+        EXPECT_NEAR(z.R, ref.r, 1e-6L);
+        // Delta: see the note on the Sun above.
+        EXPECT_NEAR(z.Delta, ref.Delta, 5e-6L);
+        EXPECT_NEAR(z.Aufgang, ref.Aufgang, ZweiMinuten);
+        EXPECT_NEAR(z.Untergang, ref.Untergang, ZweiMinuten);
+        EXPECT_NEAR(Stunden(z.Kulmination), ref.Kulmination, ZweiMinuten);
+        // The row's elongation comes from the triangle of R, the light-time corrected
+        // Delta and r at the instant; PyEphem's from the light-time corrected
+        // direction. They differ by the comet's radial motion during the light time:
+        // 0.013 degrees for the near-parabolic comet at 17 degrees from the Sun.
+        EXPECT_NEAR(z.Elongation, ref.Elongation, 0.02L);
+        // Nearly opposite the Moon (x below -0.95, beyond 162 degrees) the flat
+        // formula measures, which is rough there: 176.1 for 172.3.
+        if (ref.MondAbstand < 160.0L)
+            EXPECT_NEAR(z.MondAbstand, ref.MondAbstand, 0.05L);
+        else
+            EXPECT_NEAR(z.MondAbstand, ref.MondAbstand, 5.0L);
+        EXPECT_NEAR(z.Phase, ref.Phase, 1.5L);
+        // CONSTFIND writes the abbreviation in capitals.
+        std::string sternbild = ref.Sternbild;
+        for (char& c : sternbild)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(z.Sternbild, sternbild);
+        EXPECT_EQ(z.Distanz, 999.0L);
+        EXPECT_EQ(z.ObjektNr, 1);
+    }
+}
+
+TEST_F(Ephemeride_, MeanAnomalyModeGivesThePlaceOfTheSameOrbit) {
+    // The short-period comet with its mean anomaly at the epoch 2001-09-01.0
+    // (PyEphem, same script): RA 14.648227404 h, Dek -13.80721133, r 1.083213210,
+    // Delta 1.940817714.
+    TBahnelement e = Element(Kurzperiodisch);
+    e.Perihel[1] = 2001;
+    e.Perihel[2] = 9;
+    e.Perihel[3] = 1.0L;
+    e.MittlereAnomalie = -17.5318664542L;
+    Objekte[1] = e;
+    EphemerideBerechnen();
+    ASSERT_EQ(AnzahlZeilen, 1);
+    const TEphemeridenZeile& z = Ephemeride[1];
+    EXPECT_NEAR(z.RA * 15.0L, 14.648227404L * 15.0L, ZehnBogensekunden);
+    EXPECT_NEAR(z.Dek, -13.80721133L, ZehnBogensekunden);
+    EXPECT_NEAR(z.R, 1.083213210L, 1e-6L);
+    EXPECT_NEAR(z.Delta, 1.940817714L, 1e-6L);
+}
+
+// ---------------------------------------------------------------------------
+// The time loop and the progress window.
+
+TEST_F(Ephemeride_, OneInstantGivesOneRowAndABarWithMaximumZero) {
+    EphemerideBerechnen();
+    EXPECT_EQ(AnzahlZeilen, 1);
+    const std::vector<std::string> erwartet = {"Bereich 0 0 1", "Farbe 16776960", "Position 0",
+                                               "Zeigen",        "Schritt",        "Nachrichten",
+                                               "Verbergen"};
+    EXPECT_EQ(protokoll.Ereignisse, erwartet);
+}
+
+TEST_F(Ephemeride_, TheStopInstantIsIncludedAndAShortRangeGivesOneRow) {
+    // Three whole days at a step of one day: the stop instant is the third row.
+    Bereich(2001, 10, 12, 20.0L, 2001, 10, 14, 20.0L, 1, 0.0L);
+    EphemerideBerechnen();
+    ASSERT_EQ(AnzahlZeilen, 3);
+    EXPECT_EQ(Ephemeride[3].Tag, 14);
+    EXPECT_NEAR(Ephemeride[3].Zeit, 20.0L, 1e-12L);
+    EXPECT_EQ(protokoll.Ereignisse.front(), "Bereich 0 2 1");
+    EXPECT_EQ(Anzahl("Schritt"), 3);
+    EXPECT_EQ(Anzahl("Nachrichten"), 3);
+    EXPECT_EQ(protokoll.Ereignisse.back(), "Verbergen");
+
+    // A stop less than one step after the start: one row. Hours and days add up.
+    AnzahlZeilen = 0;
+    Bereich(2001, 10, 12, 20.0L, 2001, 10, 13, 19.0L, 1, 0.5L);
+    EphemerideBerechnen();
+    EXPECT_EQ(AnzahlZeilen, 1);
+    AnzahlZeilen = 0;
+    Bereich(2001, 10, 12, 20.0L, 2001, 10, 13, 8.0L, 0, 6.0L);
+    EphemerideBerechnen();
+    ASSERT_EQ(AnzahlZeilen, 3);
+    EXPECT_NEAR(Ephemeride[2].Zeit, 2.00L, 1e-12L);
+    EXPECT_EQ(Ephemeride[2].Tag, 13);
+    EXPECT_EQ(Ephemeride[2].Wochentag, std::string("Sa"));  // 2001-10-13
+    EXPECT_EQ(Ephemeride[1].Wochentag, std::string("Fr"));
+}
+
+TEST_F(Ephemeride_, HalfAMinuteBeforeLocalMidnightIsStoredAs2400OfTheSameDay) {
+    Bereich(2001, 10, 12, 23.0L + 59.75L / 60.0L, 2001, 10, 12, 23.0L + 59.75L / 60.0L, 1, 0.0L);
+    EphemerideBerechnen();
+    ASSERT_EQ(AnzahlZeilen, 1);
+    EXPECT_NEAR(Ephemeride[1].Zeit, 24.00L, 1e-12L);
+    EXPECT_EQ(Ephemeride[1].Tag, 12);
+}
+
+TEST_F(Ephemeride_, ARightAscensionCrossingZeroHoursGivesASmallHourlyMotion) {
+    // A body on a circular orbit of 2.5 AU in the ecliptic stands in opposition at
+    // longitude 0 near the September equinox and moves retrograde through 0 h.
+    TBahnelement e = Element(Kurzperiodisch);
+    e.Name = "Kreisbahn";
+    e.Perihel[1] = 2001;
+    e.Perihel[2] = 9;
+    e.Perihel[3] = 23.0L;
+    e.Exzentrizitaet = 0.0L;
+    e.Perihelabstand = 2.5L;
+    e.GrosseHalbachse = 2.5L;
+    e.Knoten = e.Perihelargument = e.Bahnneigung = 0.0L;
+    Objekte[1] = e;
+    TBahnDaten bahn;
+    BahnVorbereiten(e, bahn);
+    // Geocentric crossing by bisection on the right ascension (above 180: before).
+    Extended vorher = DATETOMJD(18, 9, 2001, 0.0L), nachher = DATETOMJD(28, 9, 2001, 0.0L);
+    auto ra = [&](Extended mjd) {
+        Extended a, d, D, r;
+        ObjektOrt(bahn, (mjd - 51544.5L) / 36525.0L, mjd, a, d, D, r);
+        return a;
+    };
+    ASSERT_LT(ra(vorher), 180.0L);  // retrograde: small before, near 360 after
+    ASSERT_GT(ra(nachher), 180.0L);
+    for (int i = 0; i < 40; ++i) {
+        const Extended mitte = (vorher + nachher) / 2.0L;
+        (ra(mitte) < 180.0L ? vorher : nachher) = mitte;
+    }
+    // Rows from two hours before to two hours after, hourly, UT zone.
+    ZonenOffset = 0.0L;
+    std::int32_t t, m, j;
+    Extended h;
+    MJDTODATE(vorher - 2.0L / 24.0L, t, m, j, h);
+    const Extended start = std::floor(h * 60.0L) / 60.0L;
+    Bereich(j, m, t, start, j, m, t, start + 3.0L, 0, 1.0L);
+    EphemerideBerechnen();
+    ASSERT_EQ(AnzahlZeilen, 4);
+    bool vor = false, nach = false;
+    for (std::int32_t i = 1; i <= AnzahlZeilen; ++i) {
+        const TEphemeridenZeile& z = Ephemeride[i];
+        vor = vor || z.RA < 0.5L;
+        nach = nach || z.RA > 23.5L;
+        // About -0.04 minutes of time per hour, never near +-1440.
+        EXPECT_LT(z.RAproStunde, 0.0L) << i;
+        EXPECT_GT(z.RAproStunde, -0.2L) << i;
+        EXPECT_LT(std::fabs(z.DekProStunde), 0.5L) << i;
+    }
+    EXPECT_TRUE(vor && nach);
+}
+
+TEST_F(Ephemeride_, APassageIsSearchedOnlyWhenRequested) {
+    EphemerideBerechnen();
+    const TEphemeridenZeile ohne = Ephemeride[1];
+    EXPECT_EQ(ohne.Distanz, 999.0L);
+    TDeepSkyObjekt objekt;
+    objekt.Nummer = 5897;
+    objekt.RA = ohne.RA * 15.0L + 0.1L;
+    objekt.Dek = ohne.Dek;
+    objekt.Hell = 8.6L;
+    NGCKatalog[1] = objekt;
+    AnzahlNGC = 1;
+    AnzahlZeilen = 0;
+    EphemerideBerechnen();
+    EXPECT_EQ(Ephemeride[1].Distanz, 999.0L);
+    DeepSkyAnzeigen = true;
+    AnzahlZeilen = 0;
+    EphemerideBerechnen();
+    EXPECT_EQ(Ephemeride[1].NaheBei, std::string("NGC 5897 [ 8.6]"));
+    EXPECT_NEAR(Ephemeride[1].Distanz, 0.1L * std::cos(ohne.Dek * 0.0174532925199433L), 1e-9L);
+    AnzahlNGC = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Magnitude and brightness sets.
+
+namespace {
+
+THellParameter Satz(const char* name, Extended von, Extended bis, Extended H11, Extended N1,
+                    Extended N2, bool erweitert = false, Extended DT = 0.0L) {
+    THellParameter s;
+    s.Name = name;
+    s.Von = von;
+    s.Bis = bis;
+    s.H11 = H11;
+    s.N1 = N1;
+    s.N2 = N2;
+    s.Erweitert = erweitert;
+    s.DT = DT;
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Ephemeride_, TheStandardMagnitudeAndItsTrend) {
+    // 2001-10-12 lies 22 days before the perihelion: r shrinks and the comet
+    // brightens, so m(t) - m(t + 1 h) is positive.
+    EphemerideBerechnen();
+    const TEphemeridenZeile z = Ephemeride[1];
+    EXPECT_NEAR(z.Hell, 8.0L + 5.0L * std::log10(z.Delta) + 10.0L * std::log10(z.R), 1e-12L);
+    EXPECT_GT(z.HellAenderung, 0.0L);
+    EXPECT_LT(z.HellAenderung, 0.01L);
+}
+
+TEST_F(Ephemeride_, TheLastApplyingBrightnessSetDecides) {
+    EphemerideBerechnen();
+    const TEphemeridenZeile standard = Ephemeride[1];
+    // Row instant: 2001-10-12 22:00 UT, 21.48 days before the perihelion.
+    HellParameterListe[1] = Satz("Kurzperiodisch", -30.0L, 0.0L, 6.0L, 5.0L, 2.0L);
+    HellParameterListe[2] = Satz("Kurzperiodisch", -22.0L, -21.0L, 9.0L, 5.0L, 2.0L);
+    HellParameterListe[3] = Satz("kurzperiodisch", -30.0L, 0.0L, 1.0L, 5.0L, 2.0L);   // case
+    HellParameterListe[4] = Satz("Kurzperiodisch ", -30.0L, 0.0L, 1.0L, 5.0L, 2.0L);  // length
+    HellParameterListe[5] = Satz("Kurzperiodisch", -21.0L, 10.0L, 2.0L, 5.0L, 2.0L);  // outside
+    AnzahlHellParameter = 5;
+    auto rechnen = [] {
+        AnzahlZeilen = 0;
+        EphemerideBerechnen();
+        return Ephemeride[1];
+    };
+    // The sets are used only when asked for.
+    EXPECT_EQ(rechnen().Hell, standard.Hell);
+    HellParameterBenutzen = true;
+    TEphemeridenZeile z = rechnen();
+    EXPECT_NEAR(z.Hell, 9.0L + 5.0L * std::log10(z.Delta) + 5.0L * std::log10(z.R), 1e-12L);
+    // Exchanged order: the other set wins.
+    std::swap(HellParameterListe[1], HellParameterListe[2]);
+    z = rechnen();
+    EXPECT_NEAR(z.Hell, 6.0L + 5.0L * std::log10(z.Delta) + 5.0L * std::log10(z.R), 1e-12L);
+    AnzahlHellParameter = 0;
+}
+
+TEST_F(Ephemeride_, TheValidityRangeIncludesBothEnds) {
+    TBahnDaten bahn;
+    BahnVorbereiten(Objekte[1], bahn);
+    HellParameterBenutzen = true;
+    HellParameterListe[1] = Satz("Kurzperiodisch", -10.0L, 5.0L, 3.0L, 5.0L, 2.0L);
+    AnzahlHellParameter = 1;
+    const Extended satz = 3.0L + 5.0L * std::log10(1.5L) + 5.0L * std::log10(0.9L);
+    EXPECT_NEAR(Helligkeit(bahn, bahn.MJDPerihel - 10.0L, 0.0L, 1.5L, 0.9L), satz, 1e-15L);
+    EXPECT_NEAR(Helligkeit(bahn, bahn.MJDPerihel + 5.0L, 0.0L, 1.5L, 0.9L), satz, 1e-15L);
+    const Extended standard = 8.0L + 5.0L * std::log10(1.5L) + 10.0L * std::log10(0.9L);
+    EXPECT_NEAR(Helligkeit(bahn, bahn.MJDPerihel + 5.001L, 0.0L, 1.5L, 0.9L), standard, 1e-15L);
+    // The offset of the t + 1 h pass does not move the validity test.
+    EXPECT_NEAR(Helligkeit(bahn, bahn.MJDPerihel + 5.0L, 1.0L / 24.0L, 1.5L, 0.9L), satz, 1e-15L);
+    AnzahlHellParameter = 0;
+}
+
+TEST_F(Ephemeride_, TheExtendedFormulaTakesTheSunDistanceDTDaysLater) {
+    // r ten days after the row instant is the R of a row ten days later.
+    Bereich(2001, 10, 22, 23.0L, 2001, 10, 22, 23.0L, 1, 0.0L);
+    EphemerideBerechnen();
+    const Extended rSpaeter = Ephemeride[1].R;
+    Bereich(2001, 10, 12, 23.0L, 2001, 10, 12, 23.0L, 1, 0.0L);
+    HellParameterBenutzen = true;
+    HellParameterListe[1] = Satz("Kurzperiodisch", -100.0L, 100.0L, 7.0L, 5.0L, 4.0L, true, 10.0L);
+    AnzahlHellParameter = 1;
+    AnzahlZeilen = 0;
+    EphemerideBerechnen();
+    const TEphemeridenZeile z = Ephemeride[1];
+    EXPECT_NEAR(z.Hell, 7.0L + 5.0L * std::log10(z.Delta) + 10.0L * std::log10(rSpaeter), 1e-12L);
+    AnzahlHellParameter = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The all-objects mode.
+
+TEST_F(Ephemeride_, AllObjectsModeSortsByMagnitudeAndKeepsTheWindowOpen) {
+    // Objects 1 and 2 share their orbit and magnitude; object 3 is brighter.
+    Objekte[1] = Element(Kurzperiodisch, 9.0L);
+    TBahnelement zwilling = Element(Kurzperiodisch, 9.0L);
+    zwilling.Name = "Zwilling";
+    Objekte[2] = zwilling;
+    Objekte[3] = Element(Hyperbolisch, 2.0L);
+    AnzahlObjekte = 3;
+    AlleObjekteModus = true;
+    NachHelligkeitSortieren = true;
+    for (AktObjekt = 1; AktObjekt <= AnzahlObjekte; ++AktObjekt) EphemerideBerechnen();
+    ASSERT_EQ(AnzahlZeilen, 3);
+    EXPECT_LT(Ephemeride[1].Hell, Ephemeride[2].Hell);
+    EXPECT_EQ(Ephemeride[2].Hell, Ephemeride[3].Hell);
+    // The exchange procedure puts the brighter object first and reverses the two
+    // equal ones (a stable sort would keep 1 before 2).
+    EXPECT_EQ(Ephemeride[1].ObjektNr, 3);
+    EXPECT_EQ(Ephemeride[2].ObjektNr, 2);
+    EXPECT_EQ(Ephemeride[3].ObjektNr, 1);
+    // The window is set up and shown once, stepped per object, hidden after the last.
+    const std::vector<std::string> erwartet = {
+        "Bereich 0 3 1", "Farbe 16776960", "Position 0", "Zeigen",      "Schritt",  "Nachrichten",
+        "Schritt",       "Nachrichten",    "Schritt",    "Nachrichten", "Verbergen"};
+    EXPECT_EQ(protokoll.Ereignisse, erwartet);
+}
+
+TEST_F(Ephemeride_, TheExchangeSortOrdersAnyRows) {
+    const Extended hell[] = {5.0L, 3.0L, 5.0L, 1.0L, 3.0L, 9.0L, -1.0L};
+    AnzahlZeilen = 7;
+    for (std::int32_t i = 1; i <= 7; ++i) {
+        Ephemeride[i] = TEphemeridenZeile{};
+        Ephemeride[i].Hell = hell[i - 1];
+        Ephemeride[i].ObjektNr = i;
+    }
+    NachHelligkeitOrdnen();
+    // The procedure applied step by step: the equal magnitudes of rows 2 and 5 come out
+    // reversed, those of rows 1 and 3 not.
+    const std::int32_t erwartet[] = {7, 4, 5, 2, 1, 3, 6};
+    for (std::int32_t i = 1; i <= 7; ++i) EXPECT_EQ(Ephemeride[i].ObjektNr, erwartet[i - 1]) << i;
+    AnzahlZeilen = 0;
+    EXPECT_NO_THROW(NachHelligkeitOrdnen());
+}
+
+// ---------------------------------------------------------------------------
+// Limits and elements on which the formulas are undefined.
+
+TEST_F(Ephemeride_, TheTableNeverGrowsPastItsCapacity) {
+    AnzahlZeilen = MaxZeilen - 2;
+    Bereich(2001, 10, 12, 20.0L, 2001, 10, 12, 23.0L, 0, 0.5L);
+    EphemerideBerechnen();
+    EXPECT_EQ(AnzahlZeilen, MaxZeilen);
+    EXPECT_TRUE(EphemerideVoll);
+    EXPECT_EQ(protokoll.Ereignisse.back(), "Verbergen");
+    // A new calculation on an emptied table clears the flag.
+    AnzahlZeilen = 0;
+    Bereich(2001, 10, 12, 20.0L, 2001, 10, 12, 20.0L, 1, 0.0L);
+    EphemerideBerechnen();
+    EXPECT_FALSE(EphemerideVoll);
+}
+
+TEST_F(Ephemeride_, UndefinedElementsEndTheComputationWithAnErrorNamingTheObject) {
+    const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+    struct {
+        const char* was;
+        void (*aendern)(TBahnelement&);
+    } faelle[] = {
+        {"mean anomaly, e >= 1",
+         [](TBahnelement& e) {
+             e.MittlereAnomalie = 10.0L;
+             e.Exzentrizitaet = 1.0L;
+         }},
+        {"mean anomaly, a <= 0",
+         [](TBahnelement& e) {
+             e.MittlereAnomalie = -10.0L;
+             e.GrosseHalbachse = 0.0L;
+         }},
+        {"q = 0", [](TBahnelement& e) { e.Perihelabstand = 0.0L; }},
+        {"e < 0", [](TBahnelement& e) { e.Exzentrizitaet = -0.1L; }},
+        {"NaN", [](TBahnelement& e) { e.Knoten = std::numeric_limits<Extended>::quiet_NaN(); }},
+        {"infinite", [](TBahnelement& e) { e.H11 = std::numeric_limits<Extended>::infinity(); }},
+        {"date", [](TBahnelement& e) { e.Perihel[1] = 1e30L; }},
+    };
+    (void)nan;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TBahnelement e = Element(Kurzperiodisch);
+        e.Name = "Kaputt";
+        fall.aendern(e);
+        Objekte[1] = e;
+        AnzahlZeilen = 0;
+        protokoll.Ereignisse.clear();
+        try {
+            EphemerideBerechnen();
+            ADD_FAILURE() << "no error";
+        } catch (const ELaufzeitfehler& f) {
+            EXPECT_TRUE(f.Nummer() == FehlerUngueltigeGleitkommaoperation ||
+                        f.Nummer() == FehlerBereichsueberschreitung)
+                << f.Nummer();
+            EXPECT_NE(std::string(f.what()).find("\"Kaputt\""), std::string::npos) << f.what();
+        }
+        EXPECT_EQ(AnzahlZeilen, 0);
+        ASSERT_FALSE(protokoll.Ereignisse.empty());
+        EXPECT_EQ(protokoll.Ereignisse.back(), "Verbergen");
+    }
+}
+
+TEST_F(Ephemeride_, AMeanAnomalyOfExactlyZeroSelectsThePerihelionTime) {
+    // With M0 = 0 the semi-major axis is not read: a wrong one changes nothing.
+    EphemerideBerechnen();
+    const TEphemeridenZeile richtig = Ephemeride[1];
+    TBahnelement e = Element(Kurzperiodisch);
+    e.GrosseHalbachse = 99.0L;
+    Objekte[1] = e;
+    AnzahlZeilen = 0;
+    EphemerideBerechnen();
+    EXPECT_EQ(Ephemeride[1].RA, richtig.RA);
+    // Any other value selects the mean anomaly, also a negative one.
+    e.MittlereAnomalie = -10.0L;
+    Objekte[1] = e;
+    AnzahlZeilen = 0;
+    EphemerideBerechnen();
+    EXPECT_GT(std::fabs(Ephemeride[1].RA - richtig.RA), 0.1L);
+}
+
+TEST_F(Ephemeride_, ABrokenBrightnessSetEndsWithAnErrorInsteadOfAWrongMagnitude) {
+    HellParameterBenutzen = true;
+    HellParameterListe[1] = Satz("Kurzperiodisch", -100.0L, 100.0L,
+                                 std::numeric_limits<Extended>::quiet_NaN(), 5.0L, 2.0L);
+    AnzahlHellParameter = 1;
+    EXPECT_EQ(FehlerNummer([] { EphemerideBerechnen(); }), FehlerUngueltigeGleitkommaoperation);
+    AnzahlHellParameter = 0;
+}
