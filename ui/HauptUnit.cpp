@@ -3,13 +3,23 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
 
+#include "engine/Datendateien.hpp"
+#include "engine/Hilfen.hpp"
+#include "engine/ShortString.hpp"
+#include "engine/Zahltext.hpp"
 #include "engine/ZenaroDef.hpp"
 #include "ui/Plattform/Fenster.hpp"
 #include "ui/Plattform/Meldungen.hpp"
@@ -37,10 +47,74 @@ private:
 };
 
 template <typename T>
-T* Anlegen(QWidget* eltern, const char* name) {
+T* Anlegen(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe) {
     auto* control = new T(eltern);
     control->setObjectName(name);
+    control->setGeometry(x, y, breite, hoehe);
     return control;
+}
+
+// Sizes of the controls in pixels.
+constexpr int EditHoehe = 21;
+constexpr int KnopfHoehe = 25;
+constexpr int BoxHoehe = 19;
+
+QLabel* Beschriftung(QWidget* eltern, TextNr text, int x, int y, int breite = 80) {
+    auto* label = new QLabel(Text(text), eltern);
+    label->setGeometry(x, y, breite, EditHoehe);
+    return label;
+}
+
+QLineEdit* Edit(QWidget* eltern, const char* name, int x, int y, int breite) {
+    return Anlegen<QLineEdit>(eltern, name, x, y, breite, EditHoehe);
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, TextNr text, int x, int y, int breite,
+                   int hoehe = KnopfHoehe) {
+    auto* knopf = Anlegen<QPushButton>(eltern, name, x, y, breite, hoehe);
+    knopf->setText(Text(text));
+    return knopf;
+}
+
+QCheckBox* Box(QWidget* eltern, const char* name, TextNr text, int x, int y, int breite) {
+    auto* box = Anlegen<QCheckBox>(eltern, name, x, y, breite, BoxHoehe);
+    box->setText(Text(text));
+    return box;
+}
+
+QComboBox* Liste(QComboBox* liste, const char* name, int x, int y, int breite) {
+    liste->setObjectName(name);
+    liste->setGeometry(x, y, breite, EditHoehe);
+    liste->setEditable(true);
+    // Typed text never becomes a new item: the items are the table's names.
+    liste->setInsertPolicy(QComboBox::NoInsert);
+    return liste;
+}
+
+void Einfaerben(QWidget* control, const QColor& farbe) {
+    control->setAutoFillBackground(true);
+    QPalette farben = control->palette();
+    farben.setColor(control->backgroundRole(), farbe);
+    control->setPalette(farben);
+}
+
+// A coloured group box with a bold caption; its controls keep the normal font.
+QGroupBox* Gruppe(QWidget* eltern, const char* name, TextNr text, const QColor& farbe, int x, int y,
+                  int breite, int hoehe) {
+    auto* box = Anlegen<QGroupBox>(eltern, name, x, y, breite, hoehe);
+    box->setTitle(Text(text));
+    Einfaerben(box, farbe);
+    return box;
+}
+
+void Fettschrift(QWidget* control) {
+    QFont schrift = control->font();
+    schrift.setBold(true);
+    control->setFont(schrift);
+}
+
+QString AlsText(const std::string& win1252) {
+    return QString::fromStdString(Win1252NachUtf8(win1252));
 }
 
 }  // namespace
@@ -54,7 +128,12 @@ THauptForm::THauptForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     QPalette farben = palette();
     farben.setColor(QPalette::Window, QColor(0, 0, 0));
     setPalette(farben);
-    setFont(QFont("MS Sans Serif"));
+    // "MS Sans Serif" 8 pt (11 pixels); where it is missing the narrow
+    // "Liberation Sans" stands in for it rather than a wide default face.
+    QFont schrift("MS Sans Serif");
+    schrift.setFamilies({"MS Sans Serif", "Liberation Sans"});
+    schrift.setPixelSize(11);
+    setFont(schrift);
 
     ControlsAnlegen();
     SignaleVerbinden();
@@ -65,78 +144,141 @@ THauptForm::THauptForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void THauptForm::ControlsAnlegen() {
-    ObjektBox = Anlegen<QGroupBox>(this, "ObjektBox");
-    NameCombobox = new TAufklappListe(ObjektBox, [this] { NameComboboxDropDown(); });
-    NameCombobox->setObjectName("NameCombobox");
-    NameCombobox->setEditable(true);
-    PeriduEdit = Anlegen<QLineEdit>(ObjektBox, "PeriduEdit");
-    PerabsEdit = Anlegen<QLineEdit>(ObjektBox, "PerabsEdit");
-    ExzenEdit = Anlegen<QLineEdit>(ObjektBox, "ExzenEdit");
-    GrohaEdit = Anlegen<QLineEdit>(ObjektBox, "GrohaEdit");
+    // Left: the object group, below it the buttons of the calculation, the
+    // download and the exit. Right: the location group above the parameter group.
+    const int links = 6, rechts = 304, spalte = 292;
+
+    ObjektBox =
+        Gruppe(this, "ObjektBox", TextNr::HauptObjektBox, QColor(255, 0, 0), links, 4, spalte, 358);
+    Beschriftung(ObjektBox, TextNr::HauptObjekt, 10, 22);
+    NameCombobox = Liste(new TAufklappListe(ObjektBox, [this] { NameComboboxDropDown(); }),
+                         "NameCombobox", 60, 22, 222);
+    // Two columns of labelled element fields.
+    const int l1 = 10, e1 = 54, b1 = 100, l2 = 164, e2 = 214, b2 = 68;
+    Beschriftung(ObjektBox, TextNr::HauptT, l1, 56, 40);
+    PeriduEdit = Edit(ObjektBox, "PeriduEdit", e1, 56, b1);
+    Beschriftung(ObjektBox, TextNr::HauptQ, l2, 56, 40);
+    PerabsEdit = Edit(ObjektBox, "PerabsEdit", e2, 56, b2);
+    Beschriftung(ObjektBox, TextNr::HauptE, l1, 84, 40);
+    ExzenEdit = Edit(ObjektBox, "ExzenEdit", e1, 84, b1);
+    Beschriftung(ObjektBox, TextNr::HauptA, l2, 84, 40);
+    GrohaEdit = Edit(ObjektBox, "GrohaEdit", e2, 84, b2);
     GrohaEdit->setEnabled(false);
-    AknoEdit = Anlegen<QLineEdit>(ObjektBox, "AknoEdit");
-    PeknoEdit = Anlegen<QLineEdit>(ObjektBox, "PeknoEdit");
-    BahnngEdit = Anlegen<QLineEdit>(ObjektBox, "BahnngEdit");
-    AequinEdit = Anlegen<QLineEdit>(ObjektBox, "AequinEdit");
-    M0Edit = Anlegen<QLineEdit>(ObjektBox, "M0Edit");
-    LuminEdit = Anlegen<QLineEdit>(ObjektBox, "LuminEdit");
-    HellHinweisCheckBox = Anlegen<QCheckBox>(ObjektBox, "HellHinweisCheckBox");
+    Beschriftung(ObjektBox, TextNr::HauptKnoten, l1, 112, 40);
+    AknoEdit = Edit(ObjektBox, "AknoEdit", e1, 112, b1);
+    Beschriftung(ObjektBox, TextNr::HauptPerihelargument, l2, 112, 40);
+    PeknoEdit = Edit(ObjektBox, "PeknoEdit", e2, 112, b2);
+    Beschriftung(ObjektBox, TextNr::HauptI, l1, 140, 40);
+    BahnngEdit = Edit(ObjektBox, "BahnngEdit", e1, 140, b1);
+    Beschriftung(ObjektBox, TextNr::HauptAequinox, l2, 140, 48);
+    AequinEdit = Edit(ObjektBox, "AequinEdit", e2, 140, b2);
+    Beschriftung(ObjektBox, TextNr::HauptH11, l1, 168, 44);
+    M0Edit = Edit(ObjektBox, "M0Edit", e1, 168, b1);
+    Beschriftung(ObjektBox, TextNr::HauptN, l2, 168, 40);
+    LuminEdit = Edit(ObjektBox, "LuminEdit", e2, 168, b2);
+
+    const QColor limone(0, 255, 0);
+    HellHinweisCheckBox =
+        Box(ObjektBox, "HellHinweisCheckBox", TextNr::HauptHellHinweis, l1, 204, 272);
     HellHinweisCheckBox->setEnabled(false);
-    HellCheckBox = Anlegen<QCheckBox>(ObjektBox, "HellCheckBox");
-    HellButton = Anlegen<QPushButton>(ObjektBox, "HellButton");
+    Einfaerben(HellHinweisCheckBox, limone);
+    HellCheckBox = Box(ObjektBox, "HellCheckBox", TextNr::HauptHellBenutzen, l1, 230, 240);
+    Einfaerben(HellCheckBox, limone);
+    HellButton = Knopf(ObjektBox, "HellButton", TextNr::HauptPunkte, 256, 229, 26, 21);
     HellButton->setEnabled(false);
-    BemerkEdit = Anlegen<QLineEdit>(ObjektBox, "BemerkEdit");
-    ObjektNeuButton = Anlegen<QPushButton>(ObjektBox, "ObjektNeuButton");
-    ObjektLoeschButton = Anlegen<QPushButton>(ObjektBox, "ObjektLoeschButton");
-    ObjektSpeicherButton = Anlegen<QPushButton>(ObjektBox, "ObjektSpeicherButton");
 
-    OrtBox = Anlegen<QGroupBox>(this, "OrtBox");
-    OrtComboBox = new TAufklappListe(OrtBox, [this] { OrtComboBoxDropDown(); });
-    OrtComboBox->setObjectName("OrtComboBox");
-    OrtComboBox->setEditable(true);
-    PhiEdit = Anlegen<QLineEdit>(OrtBox, "PhiEdit");
-    NSComboBox = Anlegen<QComboBox>(OrtBox, "NSComboBox");
-    NSComboBox->setEditable(true);
-    LambdaEdit = Anlegen<QLineEdit>(OrtBox, "LambdaEdit");
-    OWComboBox = Anlegen<QComboBox>(OrtBox, "OWComboBox");
-    OWComboBox->setEditable(true);
-    OrtNeuButton = Anlegen<QPushButton>(OrtBox, "OrtNeuButton");
-    OrtLoeschButton = Anlegen<QPushButton>(OrtBox, "OrtLoeschButton");
-    OrtSpeicherButton = Anlegen<QPushButton>(OrtBox, "OrtSpeicherButton");
+    Beschriftung(ObjektBox, TextNr::HauptBemerkungen, l1, 260, 120);
+    BemerkEdit = Edit(ObjektBox, "BemerkEdit", l1, 280, 272);
+    ObjektNeuButton = Knopf(ObjektBox, "ObjektNeuButton", TextNr::HauptNeu, 10, 320, 84);
+    ObjektLoeschButton =
+        Knopf(ObjektBox, "ObjektLoeschButton", TextNr::HauptLoeschen, 104, 320, 84);
+    ObjektSpeicherButton =
+        Knopf(ObjektBox, "ObjektSpeicherButton", TextNr::HauptSpeichern, 198, 320, 84);
 
-    ParameterBox = Anlegen<QGroupBox>(this, "ParameterBox");
-    StartdatumEdit = Anlegen<QLineEdit>(ParameterBox, "StartdatumEdit");
-    Startzeitedit = Anlegen<QLineEdit>(ParameterBox, "Startzeitedit");
-    StopdatumEdit = Anlegen<QLineEdit>(ParameterBox, "StopdatumEdit");
-    StopzeitEdit = Anlegen<QLineEdit>(ParameterBox, "StopzeitEdit");
+    OrtBox =
+        Gruppe(this, "OrtBox", TextNr::HauptOrtBox, QColor(255, 255, 0), rechts, 4, spalte, 130);
+    Beschriftung(OrtBox, TextNr::HauptName, 10, 22);
+    OrtComboBox = Liste(new TAufklappListe(OrtBox, [this] { OrtComboBoxDropDown(); }),
+                        "OrtComboBox", 96, 22, 186);
+    Beschriftung(OrtBox, TextNr::HauptBreite, 10, 48);
+    PhiEdit = Edit(OrtBox, "PhiEdit", 96, 48, 64);
+    NSComboBox = Liste(new QComboBox(OrtBox), "NSComboBox", 166, 48, 44);
+    NSComboBox->addItems({Text(TextNr::HauptNord), Text(TextNr::HauptSued)});
+    Beschriftung(OrtBox, TextNr::HauptLaenge, 10, 74);
+    LambdaEdit = Edit(OrtBox, "LambdaEdit", 96, 74, 64);
+    OWComboBox = Liste(new QComboBox(OrtBox), "OWComboBox", 166, 74, 44);
+    OWComboBox->addItems({Text(TextNr::HauptOst), Text(TextNr::HauptWest)});
+    OrtNeuButton = Knopf(OrtBox, "OrtNeuButton", TextNr::HauptNeu, 10, 100, 84, 24);
+    OrtLoeschButton = Knopf(OrtBox, "OrtLoeschButton", TextNr::HauptLoeschen, 104, 100, 84, 24);
+    OrtSpeicherButton =
+        Knopf(OrtBox, "OrtSpeicherButton", TextNr::HauptSpeichern, 198, 100, 84, 24);
+
+    ParameterBox = Gruppe(this, "ParameterBox", TextNr::HauptParameterBox, QColor(0, 255, 255),
+                          rechts, 140, spalte, 349);
+    QWidget* p = ParameterBox;
+    // Start and stop: disabled edits filled by the picker, each with its button.
+    Beschriftung(p, TextNr::HauptStartdatum, 10, 20);
+    StartdatumEdit = Edit(p, "StartdatumEdit", 100, 20, 76);
+    StartdatumChangeButton =
+        Knopf(p, "StartdatumChangeButton", TextNr::HauptAendern, 180, 20, 26, EditHoehe);
+    Beschriftung(p, TextNr::HauptStartzeit, 10, 44);
+    Startzeitedit = Edit(p, "Startzeitedit", 100, 44, 76);
+    StartzeitChangeButton =
+        Knopf(p, "StartzeitChangeButton", TextNr::HauptAendern, 180, 44, 26, EditHoehe);
+    Beschriftung(p, TextNr::HauptStopdatum, 10, 68);
+    StopdatumEdit = Edit(p, "StopdatumEdit", 100, 68, 76);
+    StopdatumChangeButton =
+        Knopf(p, "StopdatumChangeButton", TextNr::HauptAendern, 180, 68, 26, EditHoehe);
+    Beschriftung(p, TextNr::HauptStopzeit, 10, 92);
+    StopzeitEdit = Edit(p, "StopzeitEdit", 100, 92, 76);
+    StopzeitChangeButton =
+        Knopf(p, "StopzeitChangeButton", TextNr::HauptAendern, 180, 92, 26, EditHoehe);
     for (QLineEdit* edit : {StartdatumEdit, Startzeitedit, StopdatumEdit, StopzeitEdit})
         edit->setEnabled(false);
-    StartdatumChangeButton = Anlegen<QPushButton>(ParameterBox, "StartdatumChangeButton");
-    StartzeitChangeButton = Anlegen<QPushButton>(ParameterBox, "StartzeitChangeButton");
-    StopdatumChangeButton = Anlegen<QPushButton>(ParameterBox, "StopdatumChangeButton");
-    StopzeitChangeButton = Anlegen<QPushButton>(ParameterBox, "StopzeitChangeButton");
-    TageEdit = Anlegen<QLineEdit>(ParameterBox, "TageEdit");
-    StundenEdit = Anlegen<QLineEdit>(ParameterBox, "StundenEdit");
-    ZoneComboBox = Anlegen<QComboBox>(ParameterBox, "ZoneComboBox");
-    ZoneComboBox->setEditable(true);
-    TagesDatumButton = Anlegen<QPushButton>(ParameterBox, "TagesDatumButton");
-    NGCCheckBox = Anlegen<QCheckBox>(ParameterBox, "NGCCheckBox");
-    RadiusEdit = Anlegen<QLineEdit>(ParameterBox, "RadiusEdit");
-    SonnenHoeheEdit = Anlegen<QLineEdit>(ParameterBox, "SonnenHoeheEdit");
-    AllCheckBox = Anlegen<QCheckBox>(ParameterBox, "AllCheckBox");
-    LimitEdit = Anlegen<QLineEdit>(ParameterBox, "LimitEdit");
-    SortCheckBox = Anlegen<QCheckBox>(ParameterBox, "SortCheckBox");
-    SichtbareCheckBox = Anlegen<QCheckBox>(ParameterBox, "SichtbareCheckBox");
-    SichtbareCheckBox->setChecked(true);
-    KonjCheckBox = Anlegen<QCheckBox>(ParameterBox, "KonjCheckBox");
-    KRadiusEdit = Anlegen<QLineEdit>(ParameterBox, "KRadiusEdit");
-    KLimitEdit = Anlegen<QLineEdit>(ParameterBox, "KLimitEdit");
+    TagesDatumButton = Knopf(p, "TagesDatumButton", TextNr::HauptHeute, 216, 20, 66, EditHoehe);
 
-    BerechnungsButton = Anlegen<QPushButton>(this, "BerechnungsButton");
-    DruckButton = Anlegen<QPushButton>(this, "DruckButton");
-    SpeicherButton = Anlegen<QPushButton>(this, "SpeicherButton");
-    Button1 = Anlegen<QPushButton>(this, "Button1");
-    EndeButton = Anlegen<QPushButton>(this, "EndeButton");
+    Beschriftung(p, TextNr::HauptSchrittTage, 10, 120, 140);
+    TageEdit = Edit(p, "TageEdit", 150, 120, 36);
+    Beschriftung(p, TextNr::HauptSchrittStunden, 192, 120, 46);
+    StundenEdit = Edit(p, "StundenEdit", 240, 120, 42);
+    Beschriftung(p, TextNr::HauptZeitzone, 10, 146);
+    ZoneComboBox = Liste(new QComboBox(p), "ZoneComboBox", 150, 146, 80);
+
+    NGCCheckBox = Box(p, "NGCCheckBox", TextNr::HauptDeepSky, 10, 176, 180);
+    Beschriftung(p, TextNr::HauptRadius, 194, 175, 44);
+    RadiusEdit = Edit(p, "RadiusEdit", 240, 175, 42);
+    Beschriftung(p, TextNr::HauptSonnenhoehe, 10, 200, 226);
+    SonnenHoeheEdit = Edit(p, "SonnenHoeheEdit", 240, 200, 42);
+
+    AllCheckBox = Box(p, "AllCheckBox", TextNr::HauptAlle, 10, 230, 150);
+    Beschriftung(p, TextNr::HauptGrenzgroesse, 160, 229, 78);
+    LimitEdit = Edit(p, "LimitEdit", 240, 229, 42);
+    SortCheckBox = Box(p, "SortCheckBox", TextNr::HauptSortieren, 26, 254, 256);
+    SichtbareCheckBox = Box(p, "SichtbareCheckBox", TextNr::HauptSichtbare, 26, 276, 260);
+    SichtbareCheckBox->setChecked(true);
+
+    KonjCheckBox = Box(p, "KonjCheckBox", TextNr::HauptKonjunktionen, 10, 302, 260);
+    Beschriftung(p, TextNr::HauptRadius, 26, 324, 40);
+    KRadiusEdit = Edit(p, "KRadiusEdit", 70, 324, 42);
+    Beschriftung(p, TextNr::HauptGrenzgroesse, 150, 324, 88);
+    KLimitEdit = Edit(p, "KLimitEdit", 240, 324, 42);
+
+    // The group captions are bold, their controls keep the window's font.
+    for (QGroupBox* box : {ObjektBox, OrtBox, ParameterBox}) {
+        Fettschrift(box);
+        QFont normal = font();
+        normal.setBold(false);
+        for (QWidget* control : box->findChildren<QWidget*>()) control->setFont(normal);
+    }
+
+    const int k = 143, kh = 28;
+    BerechnungsButton = Knopf(this, "BerechnungsButton", TextNr::HauptBerechnen, links, 370, k, kh);
+    DruckButton = Knopf(this, "DruckButton", TextNr::HauptDrucken, links + k + 6, 370, k, kh);
+    SpeicherButton = Knopf(this, "SpeicherButton", TextNr::HauptEphSpeichern, links, 404, k, kh);
+    Button1 = Knopf(this, "Button1", TextNr::HauptDownload, links + k + 6, 404, k, kh);
+    EndeButton = Knopf(this, "EndeButton", TextNr::HauptEnde, links, 454, spalte, 32);
+    for (QPushButton* knopf : {BerechnungsButton, DruckButton, SpeicherButton, Button1, EndeButton})
+        Fettschrift(knopf);
 }
 
 void THauptForm::SignaleVerbinden() {
@@ -188,8 +330,63 @@ void THauptForm::SignaleVerbinden() {
 void THauptForm::FormCreate() {
     ElementeGeaendert = false;
     FehlendeKatalogeMelden();
-    // Further steps of the creation (location list, settings into the edits, zone
-    // list, check boxes, object list, caption of the object group) follow here.
+
+    // Locations: the first is current. An empty table leaves no current
+    // location and empty fields until one is created.
+    OrtListeFuellen();
+    AktOrt = AnzahlOrte > 0 ? 1 : 0;
+    OrtAnzeigen(AktOrt);
+
+    // The English edition writes its dates with dots; the settings themselves
+    // are corrected, so the file written at exit holds the dots too.
+    if (Englisch) {
+        for (ShortString<10>* datum : {&Startdatum, &Stopdatum}) {
+            std::string text = datum->Text();
+            std::replace(text.begin(), text.end(), '/', '.');
+            *datum = text;
+        }
+    }
+    StartdatumEdit->setText(AlsText(Startdatum));
+    StopdatumEdit->setText(AlsText(Stopdatum));
+    Startzeitedit->setText(AlsText(Startzeit));
+    StopzeitEdit->setText(AlsText(Stopzeit));
+
+    TageEdit->setText(QString::number(SchrittTage));
+    SonnenHoeheEdit->setText(QString::number(DaemmerungsHoehe));
+    StundenEdit->setText(QString::fromStdString(ZahlText(SchrittStunden, 3, 1)));
+
+    // The zone list; a stored index outside the list selects nothing (the
+    // parameter check then asks for a zone).
+    ZoneComboBox->clear();
+    for (const TZeitzone& zone : Zeitzonen)
+        ZoneComboBox->addItem(QString::fromUtf8(zone.Name.data(), zone.Name.size()));
+    ZoneComboBox->setCurrentIndex(ZonenIndex >= 0 && ZonenIndex < AnzahlZeitzonen ? ZonenIndex
+                                                                                  : -1);
+
+    // Setting a box runs its click handler; the enabling below is the same as
+    // those handlers do, stated here so that the start is right on its own.
+    NGCCheckBox->setChecked(DeepSkyAnzeigen);
+    AllCheckBox->setChecked(AlleObjekte);
+    SichtbareCheckBox->setChecked(NurSichtbare);
+    SichtbareCheckBox->setEnabled(AlleObjekte);
+    SortCheckBox->setEnabled(AlleObjekte);
+    if (!Englisch) NachHelligkeitSortieren = SortCheckBox->isChecked();
+
+    RadiusEdit->setText(QString::fromStdString(ZahlText(DeepSkyRadius, 3, 1)));
+    LimitEdit->setText(QString::fromStdString(ZahlText(Grenzgroesse, 4, 1)));
+    KRadiusEdit->setText(QString::fromStdString(ZahlText(KonjRadius, 3, 1)));
+    KLimitEdit->setText(QString::fromStdString(ZahlText(KonjGrenzgroesse, 4, 1)));
+
+    KRadiusEdit->setEnabled(KonjCheckBox->isChecked());
+    KLimitEdit->setEnabled(KonjCheckBox->isChecked());
+    RadiusEdit->setEnabled(DeepSkyAnzeigen);
+
+    // Objects: the last is current.
+    AktObjekt = AnzahlObjekte;
+    ObjektListeFuellen();
+    ObjektAnzeigen(AktObjekt);
+
+    ElementeDateiStandAnzeigen();
 }
 
 void THauptForm::FehlendeKatalogeMelden() {
@@ -200,29 +397,62 @@ void THauptForm::FehlendeKatalogeMelden() {
     if (AnzahlSterne == 0) FehlerMeldung(Text(TextNr::BSC4Fehlt));
 }
 
-void THauptForm::EndeButtonClick() {}
-
-void THauptForm::FormClose(TCloseAction& Action) { Action = TCloseAction::caFree; }
-
-void THauptForm::closeEvent(QCloseEvent* event) {
-    TCloseAction aktion = TCloseAction::caFree;
-    FormClose(aktion);
-    if (aktion == TCloseAction::caNone)
-        event->ignore();
-    else
-        event->accept();
+void THauptForm::ElementeDateiStandAnzeigen() {
+    // Without an elements file the caption stays as the last showing of an
+    // object left it.
+    const QFileInfo datei(QString::fromStdString(DateiFinden(DatenVerzeichnis, "BAHNELEM.DAT")));
+    if (!datei.isFile()) return;
+    const QDateTime stand = datei.lastModified().toLocalTime();
+    ObjektBox->setTitle(Text(TextNr::HauptDateiStand) + stand.toString("dd.MM.yyyy hh:mm:ss") +
+                        " ");
 }
 
-void THauptForm::BahnelementeSpeichern() {}
+bool THauptForm::BeendenBestaetigt() {
+    if (!JaNeinFrage(Text(TextNr::HauptBeendenFrage))) return false;
+    if (ElementeGeaendert) BahnelementeSpeichern();
+    OrteSpeichern();
+    HelligkeitenSpeichern();
+    EinstellungenSchreiben();
+    return true;
+}
 
-void THauptForm::OrteSpeichern() {}
+void THauptForm::EndeButtonClick() {
+    if (!BeendenBestaetigt()) return;
+    // The close that follows does not ask again.
+    beendet_ = true;
+    close();
+    QCoreApplication::quit();
+}
 
-void THauptForm::HelligkeitenSpeichern() {}
+void THauptForm::FormClose(TCloseAction& Action) {
+    if (!beendet_) beendet_ = BeendenBestaetigt();
+    Action = beendet_ ? TCloseAction::caFree : TCloseAction::caNone;
+}
 
-void THauptForm::ElementeDateiStandAnzeigen() {}
+void THauptForm::closeEvent(QCloseEvent* event) {
+    // Kept open unless the exit went through: a write error raised by the exit
+    // leaves the window open too.
+    event->ignore();
+    TCloseAction aktion = TCloseAction::caNone;
+    FormClose(aktion);
+    if (aktion == TCloseAction::caFree) event->accept();
+}
 
-bool THauptForm::BeendenBestaetigt() { return false; }
+void THauptForm::BahnelementeSpeichern() { ObjekteSchreiben(); }
 
-void THauptForm::EinstellungenSpeichern() {}
+void THauptForm::OrteSpeichern() { OrteSchreiben(); }
+
+void THauptForm::HelligkeitenSpeichern() { HellParameterSchreiben(); }
+
+bool THauptForm::EinfachLesen(const QString& feldText, Extended& wert) {
+    std::string text = Utf8NachWin1252(feldText.toStdString());
+    std::replace(text.begin(), text.end(), ',', '.');
+    Extended gelesen = 0.0L;
+    if (!ZahlLesen(text, gelesen)) return false;
+    const float einfach = static_cast<float>(gelesen);
+    if (!std::isfinite(einfach)) return false;
+    wert = static_cast<Extended>(einfach);
+    return true;
+}
 
 }  // namespace zenaro
