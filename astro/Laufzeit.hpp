@@ -12,12 +12,19 @@ namespace zenaro {
 
 using Extended = long double;
 
-// Runtime error numbers.
+// Runtime error numbers. The input/output errors that the operating system reports
+// carry the number of the system's own error code for that event (4, 30, 112, 206,
+// 1921), so that every message names what happened.
 inline constexpr std::int32_t FehlerDateiNichtGefunden = 2;
 inline constexpr std::int32_t FehlerPfadNichtGefunden = 3;
+inline constexpr std::int32_t FehlerZuVieleDateien = 4;
 inline constexpr std::int32_t FehlerZugriffVerweigert = 5;
+inline constexpr std::int32_t FehlerLesen = 30;
 inline constexpr std::int32_t FehlerLesenUeberDateiende = 100;
 inline constexpr std::int32_t FehlerSchreiben = 101;
+inline constexpr std::int32_t FehlerDatentraegerVoll = 112;
+inline constexpr std::int32_t FehlerNameZuLang = 206;
+inline constexpr std::int32_t FehlerVerknuepfungsschleife = 1921;
 inline constexpr std::int32_t FehlerDivisionDurchNull = 200;
 inline constexpr std::int32_t FehlerBereichsueberschreitung = 201;
 inline constexpr std::int32_t FehlerUngueltigeGleitkommaoperation = 207;
@@ -36,6 +43,15 @@ private:
 
 // The runtime's own text for an error number ("Read beyond end of file" for 100).
 std::string LaufzeitfehlerText(std::int32_t nummer);
+
+// Whether the number is one of the input/output errors (the others are errors of
+// the computation).
+bool IstEAFehler(std::int32_t nummer);
+
+// The input/output error number of an operating-system error code (errno): what
+// happened, as far as one of the numbers above says it; `sonst` for every other
+// code (the error of the operation that failed: reading or writing).
+std::int32_t EAFehlerNummer(int systemfehler, std::int32_t sonst);
 
 // Raises the runtime error with its standard text, optionally naming a detail
 // (a file name, the routine).

@@ -9,9 +9,11 @@
 #include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace zenaro {
@@ -33,6 +35,21 @@ std::set<std::string> SicherungOffen;
 // read, not a regular file, a read error, a damaged file): the table does not
 // hold what they hold, so no rewrite may replace them by it.
 std::set<std::string> NichtGelesen;
+
+// What this program last read from the file of one of its three tables (elements,
+// locations, brightness sets) or wrote to it, and what the table held then. A
+// rewrite compares the file on disk with it, so that what another writer (a second
+// window of the program, the user) put there is never replaced unseen.
+struct TDateiStand {
+    bool Vorhanden = false;             // the file was there
+    std::uint64_t Groesse = 0;          // its size in bytes
+    timespec Zeit{};                    // its modification time
+    std::vector<std::uint8_t> Inhalt;   // its bytes from the start, all unless over-full
+    std::vector<std::uint8_t> Tabelle;  // the table's records as the file form holds them
+};
+
+// By the data directory and the file's documented name in lower case.
+std::map<std::string, TDateiStand> Staende;
 
 // ---------------------------------------------------------------------------
 // Byte encoding of the record fields at fixed offsets.
@@ -252,12 +269,10 @@ std::string Kleinbuchstaben(std::string s) {
     return s;
 }
 
-// The runtime error of an operating-system error while opening or renaming.
+// The runtime error of an operating-system error: its number says what happened,
+// `sonst` (the read or write error) where no number says more.
 [[noreturn]] void OsFehler(int fehler, std::int32_t sonst, const std::string& datei) {
-    std::int32_t nummer = sonst;
-    if (fehler == ENOENT) nummer = FehlerPfadNichtGefunden;
-    if (fehler == EACCES || fehler == EPERM || fehler == EROFS) nummer = FehlerZugriffVerweigert;
-    Laufzeitfehler(nummer, datei + ": " + std::strerror(fehler));
+    Laufzeitfehler(EAFehlerNummer(fehler, sonst), datei + ": " + std::strerror(fehler));
 }
 
 class Deskriptor {
@@ -285,7 +300,7 @@ void BytesLesen(int fd, std::uint8_t* ziel, std::size_t anzahl, const std::strin
     while (gelesen < anzahl) {
         const ssize_t r = ::read(fd, ziel + gelesen, anzahl - gelesen);
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0) OsFehler(errno, FehlerLesenUeberDateiende, pfad);
+        if (r < 0) OsFehler(errno, FehlerLesen, pfad);
         if (r == 0) Laufzeitfehler(FehlerLesenUeberDateiende, pfad);
         gelesen += static_cast<std::size_t>(r);
     }
@@ -299,6 +314,8 @@ struct Dateiinhalt {
     std::string pfad;
     std::vector<std::uint8_t> bytes;
     std::int64_t saetzeInDatei = 0;
+    std::uint64_t groesse = 0;
+    timespec zeit{};
 };
 
 Dateiinhalt DateiLesen(const char* name, std::size_t satzgroesse, std::int64_t maxSaetze,
@@ -318,14 +335,16 @@ Dateiinhalt DateiLesen(const char* name, std::size_t satzgroesse, std::int64_t m
             NichtGelesen.erase(inhalt.pfad);
             return inhalt;
         }
-        OsFehler(fehler, FehlerZugriffVerweigert, inhalt.pfad);
+        OsFehler(fehler, FehlerLesen, inhalt.pfad);
     }
     Deskriptor datei(fd);
-    if (::fstat(fd, &info) != 0) OsFehler(errno, FehlerLesenUeberDateiende, inhalt.pfad);
+    if (::fstat(fd, &info) != 0) OsFehler(errno, FehlerLesen, inhalt.pfad);
     if (!S_ISREG(info.st_mode))
         Laufzeitfehler(FehlerZugriffVerweigert, inhalt.pfad + ": not a regular file");
     inhalt.vorhanden = true;
     const auto groesse = static_cast<std::uint64_t>(info.st_size);
+    inhalt.groesse = groesse;
+    inhalt.zeit = info.st_mtim;
     if (nurErsterSatz) {
         if (groesse < satzgroesse) Laufzeitfehler(FehlerLesenUeberDateiende, inhalt.pfad);
         inhalt.saetzeInDatei = 1;
@@ -340,16 +359,52 @@ Dateiinhalt DateiLesen(const char* name, std::size_t satzgroesse, std::int64_t m
     return inhalt;
 }
 
+// The key of a file in Staende.
+std::string StandSchluessel(const char* name) { return Verzeichnis() + Kleinbuchstaben(name); }
+
+// Whether the rewrites of the file `name` look for another writer's changes: the
+// files of the three tables that the program changes. The settings file is not
+// among them (the last one to end wins), nor are the catalogues (never written).
+bool StandVerfolgt(const char* name) {
+    return name == DateiBahnelemente || name == DateiOrte || name == DateiHellParameter;
+}
+
+// The records of slots 1..count in their file form.
+template <typename T, std::int32_t N>
+std::vector<std::uint8_t> TabelleKodieren(const char* name, std::size_t satzgroesse,
+                                          const Tabelle<T, N>& tabelle, std::int32_t anzahl) {
+    if (anzahl < 0 || anzahl > N)
+        Laufzeitfehler(FehlerBereichsueberschreitung,
+                       std::string(name) + ": count " + std::to_string(anzahl));
+    std::vector<std::uint8_t> daten(static_cast<std::size_t>(anzahl) * satzgroesse, 0);
+    for (std::int32_t i = 1; i <= anzahl; ++i)
+        Kodieren(tabelle[i], daten.data() + static_cast<std::size_t>(i - 1) * satzgroesse);
+    return daten;
+}
+
 // Loads a table file into slots 1..count; the table changes only when the whole
 // file has been read.
 template <typename T, std::int32_t N>
 bool TabelleLesen(const char* name, std::size_t satzgroesse, Tabelle<T, N>& tabelle,
                   std::int32_t& anzahl, std::int32_t kapazitaet) {
+    Staende.erase(StandSchluessel(name));
     Dateiinhalt inhalt = DateiLesen(name, satzgroesse, kapazitaet, false);
     std::erase_if(UeberzaehligeDateien,
                   [&](const TUeberzaehligeDatei& d) { return d.Datei == inhalt.pfad; });
+    const auto standMerken = [&] {
+        if constexpr (requires(const T& satz, std::uint8_t* b) { Kodieren(satz, b); }) {
+            if (!StandVerfolgt(name)) return;
+            TDateiStand& stand = Staende[StandSchluessel(name)];
+            stand.Vorhanden = inhalt.vorhanden;
+            stand.Groesse = inhalt.groesse;
+            stand.Zeit = inhalt.zeit;
+            stand.Inhalt = std::move(inhalt.bytes);
+            stand.Tabelle = TabelleKodieren(name, satzgroesse, tabelle, anzahl);
+        }
+    };
     if (!inhalt.vorhanden) {
         anzahl = 0;
+        standMerken();
         return false;
     }
     const auto geladen = static_cast<std::int32_t>(inhalt.bytes.size() / satzgroesse);
@@ -366,62 +421,55 @@ bool TabelleLesen(const char* name, std::size_t satzgroesse, Tabelle<T, N>& tabe
                               rest, std::numeric_limits<std::int32_t>::max()))});
         SicherungOffen.insert(inhalt.pfad);
     }
+    standMerken();
     return true;
 }
 
-// Writes all of `daten` to fd; false on a write error.
-bool AllesSchreiben(int fd, const std::vector<std::uint8_t>& daten) {
+// Writes all of `daten` to fd, syncs and closes it; 0 when all went well,
+// otherwise the operating system's error code (EIO where it gave none).
+int AllesSchreiben(Deskriptor& datei, const std::vector<std::uint8_t>& daten) {
+    int fehler = 0;
     std::size_t geschrieben = 0;
-    while (geschrieben < daten.size()) {
-        const ssize_t r = ::write(fd, daten.data() + geschrieben, daten.size() - geschrieben);
+    while (fehler == 0 && geschrieben < daten.size()) {
+        const ssize_t r =
+            ::write(datei.fd(), daten.data() + geschrieben, daten.size() - geschrieben);
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        geschrieben += static_cast<std::size_t>(r);
+        if (r < 0) fehler = errno;
+        if (r == 0) fehler = EIO;
+        if (r > 0) geschrieben += static_cast<std::size_t>(r);
     }
-    return true;
+    if (fehler == 0 && ::fsync(datei.fd()) != 0) fehler = errno;
+    if (datei.Schliessen() != 0 && fehler == 0) fehler = errno;
+    return fehler;
 }
 
-// The whole content of the regular file `pfad`.
-std::vector<std::uint8_t> GanzeDateiLesen(const std::string& pfad) {
+// At most the first `hoechstens` bytes of the regular file `pfad`.
+std::vector<std::uint8_t> DateiAnfangLesen(const std::string& pfad, std::uint64_t hoechstens) {
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) OsFehler(errno, FehlerLesenUeberDateiende, pfad);
+    if (fd < 0) OsFehler(errno, FehlerLesen, pfad);
     Deskriptor datei(fd);
     struct stat info {};
-    if (::fstat(fd, &info) != 0) OsFehler(errno, FehlerLesenUeberDateiende, pfad);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0) OsFehler(errno, FehlerLesen, pfad);
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(std::min(static_cast<std::uint64_t>(info.st_size), hoechstens)));
     BytesLesen(fd, bytes.data(), bytes.size(), pfad);
     return bytes;
 }
 
-// Keeps the untouched file `pfad` as pfad + ".bak" (or ".1.bak", ".2.bak", ...
-// when that name is taken: an existing backup is never overwritten).
-void SicherungAnlegen(const std::string& pfad) {
-    for (int n = 0; n < 1000; ++n) {
-        std::string ziel = pfad;
-        if (n > 0) {
-            ziel += '.';
-            ziel += std::to_string(n);
-        }
-        ziel += ".bak";
-        struct stat info {};
-        if (::lstat(ziel.c_str(), &info) == 0) continue;
-        if (::link(pfad.c_str(), ziel.c_str()) == 0) return;
-        if (errno == EEXIST) continue;
-        // No hard link possible here: copy the file into a new file of that name.
-        const std::vector<std::uint8_t> bytes = GanzeDateiLesen(pfad);
-        const int fd = ::open(ziel.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) OsFehler(errno, FehlerSchreiben, ziel);
-        Deskriptor z(fd);
-        bool ok = AllesSchreiben(fd, bytes) && ::fsync(fd) == 0;
-        ok = z.Schliessen() == 0 && ok;
-        if (!ok) {
-            ::unlink(ziel.c_str());
-            Laufzeitfehler(FehlerSchreiben, ziel);
-        }
-        return;
+// The whole content of the regular file `pfad`.
+std::vector<std::uint8_t> GanzeDateiLesen(const std::string& pfad) {
+    return DateiAnfangLesen(pfad, std::numeric_limits<std::uint64_t>::max());
+}
+
+// Makes the directory entry of `pfad` durable.
+void OrdnerSichern(const std::string& pfad) {
+    const std::size_t trenner = pfad.find_last_of('/');
+    const std::string ordner = trenner == std::string::npos ? "." : pfad.substr(0, trenner + 1);
+    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordnerFd >= 0) {
+        ::fsync(ordnerFd);
+        ::close(ordnerFd);
     }
-    Laufzeitfehler(FehlerSchreiben, pfad + ".bak");
 }
 
 // Writes `daten` into a new temporary file beside `ziel` (TemporaereDateiVorlage),
@@ -433,11 +481,10 @@ std::string TemporaerSchreiben(const std::string& ziel, const std::vector<std::u
     if (fd < 0) OsFehler(errno, FehlerSchreiben, ziel);
     Deskriptor datei(fd);
     ::fchmod(fd, modus);
-    bool ok = AllesSchreiben(fd, daten) && ::fsync(fd) == 0;
-    ok = datei.Schliessen() == 0 && ok;
-    if (!ok) {
+    const int fehler = AllesSchreiben(datei, daten);
+    if (fehler != 0) {
         ::unlink(temp.c_str());
-        Laufzeitfehler(FehlerSchreiben, ziel);
+        OsFehler(fehler, FehlerSchreiben, ziel);
     }
     return temp;
 }
@@ -450,24 +497,103 @@ void Umbenennen(const std::string& temp, const std::string& ziel) {
         ::unlink(temp.c_str());
         OsFehler(fehler, FehlerSchreiben, ziel);
     }
-    const std::size_t trenner = ziel.find_last_of('/');
-    const std::string ordner = trenner == std::string::npos ? "." : ziel.substr(0, trenner + 1);
-    const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordnerFd >= 0) {
-        ::fsync(ordnerFd);
-        ::close(ordnerFd);
+    OrdnerSichern(ziel);
+}
+
+// Puts the temporary file `temp` in place as `ziel` only where no entry of that
+// name exists; false (and `temp` left) when one does.
+bool NeuUmbenennen(const std::string& temp, const std::string& ziel) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) {
+        OrdnerSichern(ziel);
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) {
+        const int fehler = errno;
+        ::unlink(temp.c_str());
+        OsFehler(fehler, FehlerSchreiben, ziel);
+    }
+    // A file system that cannot refuse to replace in the rename itself.
+    struct stat info {};
+    if (::lstat(ziel.c_str(), &info) == 0) return false;
+    Umbenennen(temp, ziel);
+    return true;
+}
+
+// Keeps the file `pfad` whole as pfad + endung, or pfad + ".1" + endung,
+// ".2" + endung, ... when that name is taken (an existing copy is never
+// overwritten), and returns the name. The copy is a second link to the file; where
+// the file system has no hard links, a copy written through a temporary file, so
+// that the name never holds half a copy.
+std::string SicherungAnlegen(const std::string& pfad, const char* endung) {
+    std::string temp;
+    for (int n = 0; n < 1000; ++n) {
+        std::string ziel = pfad;
+        if (n > 0) {
+            ziel += '.';
+            ziel += std::to_string(n);
+        }
+        ziel += endung;
+        struct stat info {};
+        if (::lstat(ziel.c_str(), &info) == 0) continue;
+        if (temp.empty()) {
+            if (::link(pfad.c_str(), ziel.c_str()) == 0) {
+                OrdnerSichern(ziel);
+                return ziel;
+            }
+            if (errno == EEXIST) continue;
+            // No hard link possible here: a copy, written once and tried under
+            // each free name.
+            const struct stat quelle = [&] {
+                struct stat i {};
+                if (::stat(pfad.c_str(), &i) != 0) OsFehler(errno, FehlerLesen, pfad);
+                return i;
+            }();
+            temp = TemporaerSchreiben(ziel, GanzeDateiLesen(pfad), quelle.st_mode & 07777);
+        }
+        if (NeuUmbenennen(temp, ziel)) return ziel;
+    }
+    if (!temp.empty()) ::unlink(temp.c_str());
+    Laufzeitfehler(FehlerSchreiben, pfad + endung);
+}
+
+// Whether the file `pfad` (a regular file, `info` its status) is still the one
+// this program last read or wrote as `stand`: the same size and the same bytes,
+// and where only the start was read (an over-full file) the same modification
+// time. A file that cannot be read for the comparison counts as another one.
+bool WieGemerkt(const std::string& pfad, const struct stat& info, const TDateiStand& stand) {
+    if (!stand.Vorhanden || static_cast<std::uint64_t>(info.st_size) != stand.Groesse) return false;
+    if (stand.Inhalt.size() < stand.Groesse &&
+        (info.st_mtim.tv_sec != stand.Zeit.tv_sec || info.st_mtim.tv_nsec != stand.Zeit.tv_nsec))
+        return false;
+    try {
+        return DateiAnfangLesen(pfad, stand.Inhalt.size()) == stand.Inhalt;
+    } catch (const ELaufzeitfehler&) {
+        return false;
     }
 }
+
+// How a rewrite treats a file that was changed on disk since this program last
+// read or wrote it.
+enum class TFremdeAenderung {
+    Uebergehen,  // not looked for (the settings: the last one to end wins)
+    Beachten,    // left as it is when the table is unchanged since then, else kept beside
+    Ersetzen,    // the table replaces it in any case (an update), the other version kept beside
+};
 
 // Replaces the file `name` in the data directory by `daten`: a temporary file
 // in the same directory, written and synced, then renamed over the old one.
 // Refused before anything is touched where the table does not hold the file or
 // the file is no regular one. With `behaltenAls`, the old file is first kept
 // whole as its name + behaltenAls, replacing an earlier copy of that name, through
-// a temporary file of its own, so that the copy too is always whole.
-void DateiErsetzen(const char* name, const std::vector<std::uint8_t>& daten,
-                   const char* behaltenAls = nullptr) {
+// a temporary file of its own, so that the copy too is always whole. What another
+// writer put into the file since this program last read or wrote it is never
+// replaced unseen (see TFremdeAenderung and EndungAndereFassung).
+TSchreibergebnis DateiErsetzen(const char* name, const std::vector<std::uint8_t>& daten,
+                               TFremdeAenderung fremd, const char* behaltenAls = nullptr) {
     const std::string gefunden = DateiFinden(Verzeichnis(), name);
+    TSchreibergebnis ergebnis;
+    ergebnis.Datei = gefunden;
     std::string pfad = gefunden;
     struct stat info {};
     bool vorhanden = ::lstat(pfad.c_str(), &info) == 0;
@@ -477,8 +603,7 @@ void DateiErsetzen(const char* name, const std::vector<std::uint8_t>& daten,
     if (vorhanden && S_ISLNK(info.st_mode)) {
         // A link to the data file: the file it points to is replaced.
         char echt[PATH_MAX];
-        if (::realpath(pfad.c_str(), echt) == nullptr)
-            OsFehler(errno, FehlerZugriffVerweigert, gefunden);
+        if (::realpath(pfad.c_str(), echt) == nullptr) OsFehler(errno, FehlerLesen, gefunden);
         pfad = echt;
         vorhanden = ::lstat(pfad.c_str(), &info) == 0;
     }
@@ -490,8 +615,26 @@ void DateiErsetzen(const char* name, const std::vector<std::uint8_t>& daten,
     // with "access denied", and the rename must not get round the protection.
     if (vorhanden && ((info.st_mode & 0222) == 0 || ::access(pfad.c_str(), W_OK) != 0))
         Laufzeitfehler(FehlerZugriffVerweigert, pfad + ": write-protected");
-    if (vorhanden && SicherungOffen.count(gefunden) != 0) {
-        SicherungAnlegen(pfad);
+
+    // Changed by another writer since this program last read or wrote it: left as
+    // it is where this table is unchanged since then too (nothing of this window's
+    // would be saved), otherwise kept whole beside the new file.
+    TDateiStand* stand = nullptr;
+    if (fremd != TFremdeAenderung::Uebergehen) {
+        const auto eintrag = Staende.find(StandSchluessel(name));
+        if (eintrag != Staende.end()) stand = &eintrag->second;
+    }
+    const bool geaendert = stand != nullptr && vorhanden && !WieGemerkt(pfad, info, *stand);
+    if (geaendert && fremd == TFremdeAenderung::Beachten && daten == stand->Tabelle) {
+        ergebnis.Geschrieben = false;
+        return ergebnis;
+    }
+    if (geaendert) {
+        // The over-full file that a backup was to keep is gone already; the other
+        // version is kept instead.
+        SicherungOffen.erase(gefunden);
+    } else if (vorhanden && SicherungOffen.count(gefunden) != 0) {
+        SicherungAnlegen(pfad, ".bak");
         SicherungOffen.erase(gefunden);
     }
 
@@ -504,29 +647,38 @@ void DateiErsetzen(const char* name, const std::vector<std::uint8_t>& daten,
         modus = 0666 & ~maske;
     }
     const std::string temp = TemporaerSchreiben(pfad, daten, modus);
-    if (behaltenAls != nullptr && vorhanden) {
-        try {
+    try {
+        if (geaendert) ergebnis.AndereFassung = SicherungAnlegen(pfad, EndungAndereFassung);
+        if (behaltenAls != nullptr && vorhanden) {
             // Readable by its owner whatever the old file allowed.
             const std::string kopie = gefunden + behaltenAls;
             Umbenennen(TemporaerSchreiben(kopie, GanzeDateiLesen(pfad), modus | S_IRUSR), kopie);
-        } catch (...) {
-            ::unlink(temp.c_str());
-            throw;
         }
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
     }
     Umbenennen(temp, pfad);
+
+    if (fremd != TFremdeAenderung::Uebergehen) {
+        TDateiStand& neu = Staende[StandSchluessel(name)];
+        struct stat jetzt {};
+        neu.Vorhanden = ::stat(pfad.c_str(), &jetzt) == 0;
+        neu.Groesse = static_cast<std::uint64_t>(jetzt.st_size);
+        neu.Zeit = jetzt.st_mtim;
+        neu.Inhalt = daten;
+        neu.Tabelle = daten;
+    }
+    return ergebnis;
 }
 
 template <typename T, std::int32_t N>
-void TabelleSchreiben(const char* name, std::size_t satzgroesse, const Tabelle<T, N>& tabelle,
-                      std::int32_t anzahl, const char* behaltenAls = nullptr) {
-    if (anzahl < 0 || anzahl > N)
-        Laufzeitfehler(FehlerBereichsueberschreitung,
-                       std::string(name) + ": count " + std::to_string(anzahl));
-    std::vector<std::uint8_t> daten(static_cast<std::size_t>(anzahl) * satzgroesse, 0);
-    for (std::int32_t i = 1; i <= anzahl; ++i)
-        Kodieren(tabelle[i], daten.data() + static_cast<std::size_t>(i - 1) * satzgroesse);
-    DateiErsetzen(name, daten, behaltenAls);
+TSchreibergebnis TabelleSchreiben(const char* name, std::size_t satzgroesse,
+                                  const Tabelle<T, N>& tabelle, std::int32_t anzahl,
+                                  TFremdeAenderung fremd = TFremdeAenderung::Beachten,
+                                  const char* behaltenAls = nullptr) {
+    return DateiErsetzen(name, TabelleKodieren(name, satzgroesse, tabelle, anzahl), fremd,
+                         behaltenAls);
 }
 
 }  // namespace
@@ -620,26 +772,28 @@ bool EinstellungenLesen() {
     return true;
 }
 
-void ObjekteSchreiben() {
-    TabelleSchreiben(DateiBahnelemente, SatzgroesseBahnelement, Objekte, AnzahlObjekte);
+TSchreibergebnis ObjekteSchreiben() {
+    return TabelleSchreiben(DateiBahnelemente, SatzgroesseBahnelement, Objekte, AnzahlObjekte);
 }
 
-void ObjekteSchreibenVorherigeBehalten() {
-    TabelleSchreiben(DateiBahnelemente, SatzgroesseBahnelement, Objekte, AnzahlObjekte,
-                     EndungVorherigeElemente);
+TSchreibergebnis ObjekteSchreibenVorherigeBehalten() {
+    return TabelleSchreiben(DateiBahnelemente, SatzgroesseBahnelement, Objekte, AnzahlObjekte,
+                            TFremdeAenderung::Ersetzen, EndungVorherigeElemente);
 }
 
-void OrteSchreiben() { TabelleSchreiben(DateiOrte, SatzgroesseOrt, Orte, AnzahlOrte); }
+TSchreibergebnis OrteSchreiben() {
+    return TabelleSchreiben(DateiOrte, SatzgroesseOrt, Orte, AnzahlOrte);
+}
 
-void HellParameterSchreiben() {
-    TabelleSchreiben(DateiHellParameter, SatzgroesseHellParameter, HellParameterListe,
-                     AnzahlHellParameter);
+TSchreibergebnis HellParameterSchreiben() {
+    return TabelleSchreiben(DateiHellParameter, SatzgroesseHellParameter, HellParameterListe,
+                            AnzahlHellParameter);
 }
 
 void EinstellungenSchreiben() {
     std::vector<std::uint8_t> daten(SatzgroesseEinstellungen, 0);
     Kodieren(EinstellungenAlsSatz(), daten.data());
-    DateiErsetzen(DateiEinstellungen, daten);
+    DateiErsetzen(DateiEinstellungen, daten, TFremdeAenderung::Uebergehen);
 }
 
 }  // namespace zenaro

@@ -28,6 +28,13 @@ inline constexpr const char* DateiSterne = "bsc4.dta";
 // conversion keeps beside it.
 inline constexpr const char* EndungVorherigeElemente = ".vor-update";
 
+// The ending of the copy of a table's file that another writer (a second window of
+// the program, the user) changed since this program last read or wrote it, kept
+// whole before this program's table replaces it ("Orte.dat.andere-fassung", or
+// "Orte.dat.1.andere-fassung", ... where that name is taken: an earlier copy is
+// never overwritten).
+inline constexpr const char* EndungAndereFassung = ".andere-fassung";
+
 // Record sizes in bytes.
 inline constexpr std::size_t SatzgroesseEinstellungen = 128;
 inline constexpr std::size_t SatzgroesseBahnelement = 304;
@@ -89,21 +96,41 @@ bool HellParameterLesen();  // "hell.dta" -> HellParameterListe, AnzahlHellParam
 // error 100; bytes after the first record are ignored.
 bool EinstellungenLesen();
 
+// What a rewrite of a table's file did.
+struct TSchreibergebnis {
+    // False: the file was left as another writer left it, because the table is
+    // unchanged since this program last read or wrote the file.
+    bool Geschrieben = true;
+    // The file, as found.
+    std::string Datei;
+    // Not empty: another writer had changed the file since this program last read
+    // or wrote it, and the table changed too; that version was kept whole under
+    // this name before the table replaced it.
+    std::string AndereFassung;
+};
+
 // Writers: rewrite the whole file from slots 1..count (the settings: exactly one
 // record from the live settings). A write error raises ELaufzeitfehler and leaves
 // the previous file as it was. Refused with ELaufzeitfehler naming the file (5,
 // or 3 for a link that leads nowhere), nothing touched: a write-protected file,
 // a file whose last load did not read it whole, and one that is not a regular
 // file or a link to one (a device, a pipe, a directory).
-void ObjekteSchreiben();  // "Bahnelem.dat"
+// The files of the three tables are compared with what this program last read from
+// them or wrote to them: one that is still that file, or missing, is rewritten; one
+// that another writer changed is left as it is while this table is unchanged since
+// then, and otherwise kept whole (EndungAndereFassung) before the table replaces it.
+// The settings file is rewritten in any case: the last one to end wins.
+TSchreibergebnis ObjekteSchreiben();  // "Bahnelem.dat"
 // The rewrite of "Bahnelem.dat" by the comet list conversion: as ObjekteSchreiben,
-// and before the new file replaces the old one, the old one is kept whole as its
-// name + EndungVorherigeElemente ("Bahnelem.dat.vor-update"), replacing the copy
-// an earlier conversion kept; nothing is kept when there is no element file yet.
-void ObjekteSchreibenVorherigeBehalten();
-void OrteSchreiben();           // "Orte.dat"
-void HellParameterSchreiben();  // "hell.dta"
-void EinstellungenSchreiben();  // "ZenaroWin.ini"
+// but the table replaces a file changed by another writer in any case (that version
+// kept beside it), and before the new file replaces the old one, the old one is
+// kept whole as its name + EndungVorherigeElemente ("Bahnelem.dat.vor-update"),
+// replacing the copy an earlier conversion kept; nothing is kept when there is no
+// element file yet.
+TSchreibergebnis ObjekteSchreibenVorherigeBehalten();
+TSchreibergebnis OrteSchreiben();           // "Orte.dat"
+TSchreibergebnis HellParameterSchreiben();  // "hell.dta"
+void EinstellungenSchreiben();              // "ZenaroWin.ini"
 
 // The 10-byte file form of an Extended (64-bit mantissa with explicit integer
 // bit, then 15-bit exponent and sign; little-endian), bit for bit.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Datendateien.hpp"
 #include "engine/ZenaroDef.hpp"
 
 namespace zenaro {
@@ -32,6 +33,8 @@ struct TKometenlisteErgebnis {
     std::int32_t Unlesbar = 0;
     // Usable lines after the 1000th: the object table has no room for them.
     std::int32_t NichtUebernommen = 0;
+    // The rewrite of the element file (where another writer's version was kept).
+    TSchreibergebnis Elementdatei;
 
     bool Uebernommen() const { return Umgewandelt > 0; }
 };

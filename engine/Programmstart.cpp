@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -62,6 +63,23 @@ bool MitDateiname(Lader lader, const char* datei) {
     }
 }
 
+// Whether `eintrag` is the temporary file of a copy that a rewrite keeps of the
+// table file `datei`: its name + ".bak", ".andere-fassung" or ".vor-update", the
+// first two also numbered (".1.bak", ".2.andere-fassung").
+bool TemporaereKopie(const std::string& eintrag, const std::string& datei) {
+    const std::size_t rest = std::strlen(TemporaerMarke) + 6;
+    if (eintrag.size() <= 1 + datei.size() + rest) return false;
+    std::string kopie = eintrag.substr(1 + datei.size(), eintrag.size() - 1 - datei.size() - rest);
+    if (!IstTemporaereDatei(eintrag, datei + kopie)) return false;
+    if (kopie == EndungVorherigeElemente) return true;
+    // The number of a further copy.
+    const std::size_t ziffern = kopie.find_first_not_of("0123456789", 1);
+    if (kopie.size() > 1 && kopie[0] == '.' && ziffern > 1 && ziffern != std::string::npos &&
+        kopie[ziffern] == '.')
+        kopie.erase(0, ziffern);
+    return kopie == ".bak" || kopie == EndungAndereFassung;
+}
+
 }  // namespace
 
 void ZurueckgelasseneTemporaerdateienEntfernen(const std::string& verzeichnis) {
@@ -70,12 +88,11 @@ void ZurueckgelasseneTemporaerdateienEntfernen(const std::string& verzeichnis) {
     const std::time_t jetzt = std::time(nullptr);
     while (const dirent* eintrag = ::readdir(ordner)) {
         const std::string name = eintrag->d_name;
-        bool temporaer = false;
-        for (const std::string& datei :
-             {std::string(DateiEinstellungen), std::string(DateiBahnelemente),
-              std::string(DateiBahnelemente) + EndungVorherigeElemente, std::string(DateiOrte),
-              std::string(DateiHellParameter), std::string(DateiKometenliste)})
-            temporaer = temporaer || IstTemporaereDatei(name, datei);
+        bool temporaer = IstTemporaereDatei(name, DateiEinstellungen) ||
+                         IstTemporaereDatei(name, DateiKometenliste);
+        for (const char* datei : {DateiBahnelemente, DateiOrte, DateiHellParameter})
+            temporaer =
+                temporaer || IstTemporaereDatei(name, datei) || TemporaereKopie(name, datei);
         if (!temporaer) continue;
         const std::string pfad = verzeichnis + name;
         struct stat info {};

@@ -21,11 +21,6 @@ namespace zenaro {
 
 namespace {
 
-bool IstEAFehler(std::int32_t nummer) {
-    return nummer == FehlerDateiNichtGefunden || nummer == FehlerPfadNichtGefunden ||
-           nummer == FehlerZugriffVerweigert || (nummer >= 100 && nummer <= 106);
-}
-
 // The runtime's text of an error number in the current edition.
 QString FehlerText(std::int32_t nummer) {
     switch (nummer) {
@@ -33,12 +28,22 @@ QString FehlerText(std::int32_t nummer) {
             return Text(TextNr::FehlerDateiNichtGefunden);
         case FehlerPfadNichtGefunden:
             return Text(TextNr::FehlerPfadNichtGefunden);
+        case FehlerZuVieleDateien:
+            return Text(TextNr::FehlerZuVieleDateien);
         case FehlerZugriffVerweigert:
             return Text(TextNr::FehlerZugriffVerweigert);
+        case FehlerLesen:
+            return Text(TextNr::FehlerLesen);
         case FehlerLesenUeberDateiende:
             return Text(TextNr::FehlerLesenUeberDateiende);
         case FehlerSchreiben:
             return Text(TextNr::FehlerSchreiben);
+        case FehlerDatentraegerVoll:
+            return Text(TextNr::FehlerDatentraegerVoll);
+        case FehlerNameZuLang:
+            return Text(TextNr::FehlerNameZuLang);
+        case FehlerVerknuepfungsschleife:
+            return Text(TextNr::FehlerVerknuepfungsschleife);
         case FehlerDivisionDurchNull:
             return Text(TextNr::FehlerDivisionDurchNull);
         case FehlerBereichsueberschreitung:

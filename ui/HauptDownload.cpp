@@ -50,6 +50,7 @@ void THauptForm::Button1Click() {
         SchlichteMeldung(Text(TextNr::DownNichtsVerwendbar));
     } else {
         SchlichteMeldung(Text(TextNr::DownErfolgreich).arg(AnzahlObjekte));
+        AndereFassungMelden(ergebnis->Elementdatei);
         QString hinweis;
         if (ergebnis->NichtUebernommen > 0)
             hinweis =

@@ -1,17 +1,20 @@
 #include "ui/HauptUnit.hpp"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -22,6 +25,7 @@
 #include "engine/ShortString.hpp"
 #include "engine/Zahltext.hpp"
 #include "engine/ZenaroDef.hpp"
+#include "ui/Anwendung.hpp"
 #include "ui/Plattform/Farben.hpp"
 #include "ui/Plattform/Fenster.hpp"
 #include "ui/Plattform/Meldungen.hpp"
@@ -400,21 +404,35 @@ void THauptForm::FehlendeKatalogeMelden() {
 
 void THauptForm::ElementeDateiStandAnzeigen() {
     // Without an elements file the caption stays as the last showing of an
-    // object left it.
-    const QFileInfo datei(QString::fromStdString(DateiFinden(DatenVerzeichnis, "BAHNELEM.DAT")));
-    if (!datei.isFile()) return;
-    const QDateTime stand = datei.lastModified().toLocalTime();
+    // object left it. The path is the system's bytes, taken as they are.
+    const std::string pfad = DateiFinden(DatenVerzeichnis, "BAHNELEM.DAT");
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    const QDateTime stand = QDateTime::fromSecsSinceEpoch(info.st_mtime).toLocalTime();
     ObjektBox->setTitle(Text(TextNr::HauptDateiStand) + stand.toString("dd.MM.yyyy hh:mm:ss") +
                         " ");
 }
 
 bool THauptForm::BeendenBestaetigt() {
     if (!JaNeinFrage(Text(TextNr::HauptBeendenFrage))) return false;
-    if (ElementeGeaendert) BahnelementeSpeichern();
-    OrteSpeichern();
-    HelligkeitenSpeichern();
-    EinstellungenSchreiben();
-    return true;
+    // Every file is tried, so that one that cannot be written keeps none of the
+    // others from being saved; those that failed are named together.
+    QStringList nichtGeschrieben;
+    const auto versuchen = [&](const std::function<void()>& schreiben) {
+        try {
+            schreiben();
+        } catch (const ELaufzeitfehler& fehler) {
+            nichtGeschrieben << LaufzeitfehlerMeldung(fehler);
+        }
+    };
+    if (ElementeGeaendert) versuchen([this] { BahnelementeSpeichern(); });
+    versuchen([this] { OrteSpeichern(); });
+    versuchen([this] { HelligkeitenSpeichern(); });
+    versuchen(EinstellungenSchreiben);
+    if (nichtGeschrieben.isEmpty()) return true;
+    // The user decides: end without those files, or stay and mend them first.
+    return JaNeinFrage(Text(TextNr::HauptBeendenNichtGeschrieben)
+                           .arg(nichtGeschrieben.join(QStringLiteral("\n\n"))));
 }
 
 void THauptForm::EndeButtonClick() {
@@ -439,11 +457,19 @@ void THauptForm::closeEvent(QCloseEvent* event) {
     if (aktion == TCloseAction::caFree) event->accept();
 }
 
-void THauptForm::BahnelementeSpeichern() { ObjekteSchreiben(); }
+void THauptForm::BahnelementeSpeichern() { AndereFassungMelden(ObjekteSchreiben()); }
 
-void THauptForm::OrteSpeichern() { OrteSchreiben(); }
+void THauptForm::OrteSpeichern() { AndereFassungMelden(OrteSchreiben()); }
 
-void THauptForm::HelligkeitenSpeichern() { HellParameterSchreiben(); }
+void THauptForm::HelligkeitenSpeichern() { AndereFassungMelden(HellParameterSchreiben()); }
+
+void THauptForm::AndereFassungMelden(const TSchreibergebnis& ergebnis) {
+    if (ergebnis.AndereFassung.empty()) return;
+    // One pass over both paths, so that a "%" in them stays as it is.
+    InfoMeldung(Text(TextNr::HauptAndereFassung)
+                    .arg(QFile::decodeName(QByteArray::fromStdString(ergebnis.Datei)),
+                         QFile::decodeName(QByteArray::fromStdString(ergebnis.AndereFassung))));
+}
 
 bool THauptForm::EinfachLesen(const QString& feldText, Extended& wert) {
     std::string text = QStringAlsWin1252(feldText);

@@ -26,6 +26,8 @@ class QCloseEvent;
 
 namespace zenaro {
 
+struct TSchreibergebnis;
+
 // What happens to a window that is being closed: it stays open or is freed.
 enum class TCloseAction { caNone, caFree };
 
@@ -107,10 +109,15 @@ public:
     // The window is being closed: asks, writes the files and sets the action to
     // free the window (caFree) or to keep it open (caNone).
     void FormClose(TCloseAction& Action);
-    // The file writers: each rewrites one data file from its table.
+    // The file writers: each rewrites one data file from its table. Where another
+    // writer had changed the file and this table changed too, the user is told
+    // where that version was kept.
     void BahnelementeSpeichern();
     void OrteSpeichern();
     void HelligkeitenSpeichern();
+    // Tells the user where the version of a file that another writer had changed
+    // was kept; nothing when no version was kept.
+    static void AndereFassungMelden(const TSchreibergebnis& ergebnis);
     // The object group caption from the modification time of the elements file.
     void ElementeDateiStandAnzeigen();
 
@@ -176,7 +183,8 @@ private:
     void SignaleVerbinden();
     void FehlendeKatalogeMelden();
     // The exit's question and the four files; false when the user did not
-    // answer Yes (nothing written then).
+    // answer Yes (nothing written then), or when a file could not be written and
+    // the user chose not to end the program without it.
     bool BeendenBestaetigt();
 
     // Reads a field's text as a number the way every field of the two editors is

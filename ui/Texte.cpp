@@ -28,10 +28,16 @@ constexpr TTextZeile TextTabelle[] = {
     {TextNr::Laufzeitfehler, "Laufzeitfehler %1", "Runtime error %1"},
     {TextNr::FehlerDateiNichtGefunden, "Datei nicht gefunden", "File not found"},
     {TextNr::FehlerPfadNichtGefunden, "Pfad nicht gefunden", "Path not found"},
+    {TextNr::FehlerZuVieleDateien, "Zu viele geöffnete Dateien", "Too many open files"},
     {TextNr::FehlerZugriffVerweigert, "Zugriff verweigert", "File access denied"},
+    {TextNr::FehlerLesen, "Fehler beim Lesen vom Datenträger", "Disk read error"},
     {TextNr::FehlerLesenUeberDateiende, "Lesen über das Dateiende hinaus",
      "Read beyond end of file"},
     {TextNr::FehlerSchreiben, "Fehler beim Schreiben auf den Datenträger", "Disk write error"},
+    {TextNr::FehlerDatentraegerVoll, "Datenträger voll", "Disk full"},
+    {TextNr::FehlerNameZuLang, "Dateiname zu lang", "File name too long"},
+    {TextNr::FehlerVerknuepfungsschleife, "Zu viele verkettete symbolische Verknüpfungen",
+     "Too many levels of symbolic links"},
     {TextNr::FehlerDivisionDurchNull, "Division durch Null", "Division by zero"},
     {TextNr::FehlerBereichsueberschreitung, "Bereichsüberschreitung", "Range check error"},
     {TextNr::FehlerUngueltigeGleitkommaoperation, "Ungültige Gleitkommaoperation",
@@ -118,6 +124,18 @@ constexpr TTextZeile TextTabelle[] = {
      " Observing location (%1 out of %2) "},
     {TextNr::HauptBeendenFrage, "Soll das Programm wirklich beendet werden?",
      "Do you really want to quit?"},
+    {TextNr::HauptBeendenNichtGeschrieben,
+     "Diese Dateien konnten nicht geschrieben werden:\n\n%1\n\nSoll das Programm trotzdem "
+     "beendet werden? Was in diese Dateien gespeichert werden sollte, geht dann verloren.",
+     "These files could not be written:\n\n%1\n\nDo you want to quit anyway? What was to be "
+     "saved in these files is then lost."},
+    {TextNr::HauptAndereFassung,
+     "Die Datei %1 wurde geändert, seit dieses Fenster sie gelesen oder geschrieben hat (von "
+     "einem zweiten Fenster des Programms oder einem anderen Programm). Diese Fassung bleibt "
+     "vollständig als %2 erhalten; %1 enthält jetzt die Daten dieses Fensters.",
+     "The file %1 was changed since this window last read or wrote it (by a second window of "
+     "the program or by another program). That version is kept whole as %2; %1 now holds the "
+     "data of this window."},
     {TextNr::HauptNeuesObjekt, "Neuer Eintrag", "new entry"},
     {TextNr::HauptObjektLoeschenFrage, "Sollen diese Bahnelemente wirklich gelöscht werden?",
      "Do you really want to delete this orbital elements?"},

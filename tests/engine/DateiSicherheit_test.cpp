@@ -3,13 +3,20 @@
 // failed write that leaves a broken file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/fsuid.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <functional>
+#include <iterator>
 
 #include "Laufzeitfehler.hpp"
 #include "engine/DateiTestHilfen.hpp"
@@ -72,7 +79,7 @@ private:
     static constexpr uid_t Niemand = 65534;
 };
 
-void ErwarteFehler(void (*aktion)(), std::int32_t nummer) {
+void ErwarteFehler(const std::function<void()>& aktion, std::int32_t nummer) {
     try {
         aktion();
         ADD_FAILURE() << "no runtime error";
@@ -80,6 +87,9 @@ void ErwarteFehler(void (*aktion)(), std::int32_t nummer) {
         EXPECT_EQ(e.Nummer(), nummer) << e.what();
     }
 }
+
+using Lesen = bool (*)();
+using Schreiben = std::function<void()>;
 
 TEST_F(DateiSicherheit, FileEndingInsideARecordRaises100AndChangesNothing) {
     DateiSchreiben(ordner / "Orte.dat", OrtsDatei(3));
@@ -160,6 +170,126 @@ TEST_F(DateiSicherheit, AnExistingBackupIsNeverOverwritten) {
     EXPECT_EQ(DateiBytes(ordner / "Orte.dat.1.bak"), original);
 }
 
+// Another writer (a second window of the program, the user restoring a copy) changes
+// a table's file between its load and its rewrite: what it put there is never
+// replaced unseen, and nothing either side saved is lost.
+TEST_F(DateiSicherheit, AnotherWritersVersionOfATableFileIsNeverReplacedUnseen) {
+    struct TFall {
+        const char* name;
+        std::size_t satz;
+        Lesen lesen;
+        std::function<TSchreibergebnis()> schreiben;
+        std::function<void()> aendern;  // a change of the table
+    };
+    const std::vector<TFall> faelle{
+        {"Orte.dat", 88, OrteLesen, OrteSchreiben, [] { Orte[++AnzahlOrte].Name = "Wien"; }},
+        {"hell.dta", 144, HellParameterLesen, HellParameterSchreiben,
+         [] { HellParameterListe[++AnzahlHellParameter].Name = "2P/Encke"; }},
+        {"Bahnelem.dat", 304, ObjekteLesen, ObjekteSchreiben,
+         [] { Objekte[++AnzahlObjekte].Name = "1P/Halley"; }}};
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string pfad = DatenVerzeichnis + f.name;
+        const Bytes eigene(f.satz * 2, 1), fremde(f.satz * 3, 2), zweite(f.satz, 3);
+        DateiSchreiben(pfad, eigene);
+        ASSERT_TRUE(f.lesen());
+        // Unchanged on disk: rewritten as it is.
+        EXPECT_TRUE(f.schreiben().Geschrieben);
+        // Changed by another writer, and the table unchanged: left as it is.
+        DateiSchreiben(pfad, fremde);
+        const TSchreibergebnis belassen = f.schreiben();
+        EXPECT_FALSE(belassen.Geschrieben);
+        EXPECT_EQ(DateiBytes(pfad), fremde);
+        // The table changed too: the other version is kept whole, the table written,
+        // and the next such version under a new name.
+        f.aendern();
+        const TSchreibergebnis behalten = f.schreiben();
+        EXPECT_EQ(behalten.Datei, pfad);
+        EXPECT_EQ(behalten.AndereFassung, pfad + ".andere-fassung");
+        EXPECT_EQ(DateiBytes(pfad + ".andere-fassung"), fremde);
+        const Bytes neu = DateiBytes(pfad);
+        EXPECT_NE(neu, fremde);
+        EXPECT_TRUE(f.schreiben().Geschrieben);  // now the program's own file
+        DateiSchreiben(pfad, zweite);
+        f.aendern();
+        EXPECT_EQ(f.schreiben().AndereFassung, pfad + ".1.andere-fassung");
+        EXPECT_EQ(DateiBytes(pfad + ".1.andere-fassung"), zweite);
+        EXPECT_EQ(DateiBytes(pfad + ".andere-fassung"), fremde);
+        // Missing at the load and created since by another writer: left as it is;
+        // deleted since the load: written again.
+        std::filesystem::remove(pfad);
+        EXPECT_FALSE(f.lesen());
+        DateiSchreiben(pfad, fremde);
+        EXPECT_FALSE(f.schreiben().Geschrieben);
+        std::filesystem::remove(pfad);
+        EXPECT_TRUE(f.schreiben().Geschrieben);
+        EXPECT_TRUE(std::filesystem::exists(pfad));
+    }
+    // An update replaces the elements whatever the table held, and keeps the other
+    // version as well as the previous file.
+    const std::string elemente = DatenVerzeichnis + "Bahnelem.dat";
+    ASSERT_TRUE(ObjekteLesen());
+    const Bytes fremde(304, 9);
+    DateiSchreiben(elemente, fremde);
+    const TSchreibergebnis update = ObjekteSchreibenVorherigeBehalten();
+    EXPECT_TRUE(update.Geschrieben);
+    EXPECT_EQ(DateiBytes(update.AndereFassung), fremde);
+    EXPECT_EQ(DateiBytes(elemente + ".vor-update"), fremde);
+    EXPECT_EQ(DateiBytes(elemente).size(), 304u * static_cast<std::size_t>(AnzahlObjekte));
+    // The settings file is not looked at: the last one to end wins.
+    DateiSchreiben(DatenVerzeichnis + "ZenaroWin.ini", Bytes(128, 5));
+    ASSERT_TRUE(EinstellungenLesen());
+    DateiSchreiben(DatenVerzeichnis + "ZenaroWin.ini", Bytes(128, 6));
+    EinstellungenSchreiben();
+    EXPECT_NE(DateiBytes(DatenVerzeichnis + "ZenaroWin.ini"), Bytes(128, 6));
+}
+
+// Makes this process meet a file system without hard links (FAT, many network
+// shares): every link() fails as it does there.
+void OhneHarteVerknuepfungen() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+    };
+    sock_fprog programm{static_cast<unsigned short>(std::size(filter)), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programm) != 0)
+        ::_exit(99);
+}
+
+TEST_F(DateiSicherheit, WithoutHardLinksTheBackupIsWholeOrNotThere) {
+    const Bytes original = OrtsDatei(MaxOrte + 3);
+    DateiSchreiben(ordner / "Orte.dat", original);
+    // Killed while copying the backup (by the signal of an oversized file): no
+    // half backup under its name.
+    const auto kind = [&](rlim_t grenze) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            OhneHarteVerknuepfungen();
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit r{grenze, grenze};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            OrteLesen();
+            ::_exit(test::FehlerNummer([] { OrteSchreiben(); }));
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    };
+    const int getoetet = kind(original.size() / 2);
+    ASSERT_TRUE(WIFSIGNALED(getoetet) && WTERMSIG(getoetet) == SIGXFSZ) << getoetet;
+    EXPECT_FALSE(std::filesystem::exists(ordner / "Orte.dat.bak"));
+    EXPECT_EQ(DateiBytes(ordner / "Orte.dat"), original);
+    // Not killed: the backup is the whole file.
+    const int fertig = kind(RLIM_INFINITY);
+    ASSERT_TRUE(WIFEXITED(fertig) && WEXITSTATUS(fertig) == 0) << fertig;
+    EXPECT_EQ(DateiBytes(ordner / "Orte.dat.bak"), original);
+    EXPECT_EQ(DateiBytes(ordner / "Orte.dat").size(), 88u * MaxOrte);
+}
+
 TEST_F(DateiSicherheit, CataloguesStopAtTheirCapacityAndLeaveTheNgcSlotForTheStart) {
     DateiSchreiben(ordner / "ngc.dta", Bytes(64 * static_cast<std::size_t>(MaxNGC), 0));
     DateiSchreiben(ordner / "hell.dta", Bytes(144 * static_cast<std::size_t>(MaxHellParameter), 0));
@@ -213,9 +343,6 @@ TEST_F(DateiSicherheit, TwoSpellingsOfOneFileNameReachTheSameFile) {
     EXPECT_EQ(DateiFinden(d, "bahnelem.DAT"), d + "Bahnelem.dat");
     EXPECT_EQ(DateiFinden(d, "Bahnelem.dat"), d + "Bahnelem.dat");
 }
-
-using Lesen = bool (*)();
-using Schreiben = void (*)();
 
 TEST_F(DateiSicherheit, AFileThatExistsButCannotBeReadIsReportedByNameAndNeverReplaced) {
     // A file without read permission, as an ordinary user meets it, and a link that
@@ -271,12 +398,22 @@ TEST_F(DateiSicherheit, AFileThatIsNoRegularFileIsRefusedByNameAndLeftAsItIs) {
     EXPECT_EQ(DateiBytes(ordner / "bahnelem.dat" / "inhalt"), (Bytes{1, 2, 3}));
 }
 
-TEST_F(DateiSicherheit, WriteIntoAMissingDirectoryFails) {
-    DatenVerzeichnis = (ordner / "fehlt").string() + "/";
+TEST_F(DateiSicherheit, AFailedAccessRaisesTheErrorOfWhatHappened) {
     AnzahlOrte = 0;
-    EXPECT_THROW(OrteSchreiben(), ELaufzeitfehler);
-    EXPECT_THROW(EinstellungenSchreiben(), ELaufzeitfehler);
-    EXPECT_FALSE(std::filesystem::exists(ordner / "fehlt"));
+    // A missing directory, and a path longer than the system allows.
+    for (const auto& [verzeichnis, nummer] :
+         {std::pair{ordner / "fehlt", FehlerPfadNichtGefunden},
+          std::pair{ordner / std::string(300, 'x'), FehlerNameZuLang}}) {
+        DatenVerzeichnis = verzeichnis.string() + "/";
+        ErwarteFehler(OrteSchreiben, nummer);
+        ErwarteFehler(EinstellungenSchreiben, nummer);
+        if (nummer == FehlerNameZuLang) ErwarteFehler([] { EinstellungenLesen(); }, nummer);
+    }
+    EXPECT_EQ(Eintraege(ordner), std::vector<std::string>{});
+    // A link that leads round in a circle.
+    DatenVerzeichnis = ordner.string() + "/";
+    std::filesystem::create_symlink("Orte.dat", ordner / "Orte.dat");
+    ErwarteFehler([] { OrteLesen(); }, FehlerVerknuepfungsschleife);
 }
 
 TEST_F(DateiSicherheit, AWriteBeyondTheFileSizeLimitFailsWith101AndLeavesThePreviousFileWhole) {

@@ -217,17 +217,24 @@ TEST_F(Programmstart, ZurueckgelasseneTemporaerdateienDerUmschreibungenWerdenEnt
     // (the names as mkstemp completes them, any case of the file name), and what
     // only resembles it, is the user's own or is too young to be sure that no second
     // instance is still writing it.
-    const std::vector<std::string> zurueckgelassen{
-        ".Bahnelem.dat.zenaro-tmp-a1B2c3",  ".ZenaroWin.ini.zenaro-tmp-XyZ987",
-        ".orte.DAT.zenaro-tmp-000000",      ".hell.dta.zenaro-tmp-AAAAAA",
-        ".Soft02Cmt.txt.zenaro-tmp-q1w2e3", ".Bahnelem.dat.vor-update.zenaro-tmp-a1B2c3"};
+    const std::vector<std::string> zurueckgelassen{".Bahnelem.dat.zenaro-tmp-a1B2c3",
+                                                   ".ZenaroWin.ini.zenaro-tmp-XyZ987",
+                                                   ".orte.DAT.zenaro-tmp-000000",
+                                                   ".hell.dta.zenaro-tmp-AAAAAA",
+                                                   ".Soft02Cmt.txt.zenaro-tmp-q1w2e3",
+                                                   ".Bahnelem.dat.vor-update.zenaro-tmp-a1B2c3",
+                                                   ".Bahnelem.dat.bak.zenaro-tmp-a1B2c3",
+                                                   ".Orte.dat.12.bak.zenaro-tmp-a1B2c3",
+                                                   ".hell.dta.andere-fassung.zenaro-tmp-a1B2c3",
+                                                   ".Orte.dat.3.andere-fassung.zenaro-tmp-a1B2c3"};
     // clang-format off
     const std::vector<std::string> bleibt{
         "Bahnelem.dat", ".Orte.dat.backup", ".Bahnelem.dat.a1B2c3", "Bahnelem.dat.zenaro-tmp-a1B2c3",
         ".Bahnelem.dat.zenaro-tmp-a1B2c", ".Bahnelem.dat.zenaro-tmp-a1B2c3d",
         ".Bahnelem.dat.zenaro-tmp-a1-2c3", ".Bahnelem.dat.ZENARO-TMP-a1B2c3",
         ".ngc.dta.zenaro-tmp-a1B2c3", ".notiz.txt.zenaro-tmp-a1B2c3",
-        ".Bahnelem.dat.bak.zenaro-tmp-a1B2c3", ".Orte.dat.zenaro-tmp-jung00"};
+        ".Orte.dat.x.bak.zenaro-tmp-a1B2c3", ".Orte.dat..bak.zenaro-tmp-a1B2c3",
+        ".ngc.dta.bak.zenaro-tmp-a1B2c3", ".Orte.dat.zenaro-tmp-jung00"};
     // clang-format on
     const auto alt = std::filesystem::file_time_type::clock::now() -
                      std::chrono::seconds(TemporaerdateiMindestalterSekunden + 60);

@@ -25,13 +25,14 @@ struct TDatei {
 const TDatei Dateien[] = {
     {DateiEinstellungen, SatzgroesseEinstellungen, EinstellungenLesen, nullptr,
      EinstellungenSchreiben},
-    {DateiBahnelemente, SatzgroesseBahnelement, ObjekteLesen, &AnzahlObjekte, ObjekteSchreiben},
-    {DateiOrte, SatzgroesseOrt, OrteLesen, &AnzahlOrte, OrteSchreiben},
+    {DateiBahnelemente, SatzgroesseBahnelement, ObjekteLesen, &AnzahlObjekte,
+     [] { ObjekteSchreiben(); }},
+    {DateiOrte, SatzgroesseOrt, OrteLesen, &AnzahlOrte, [] { OrteSchreiben(); }},
     {DateiNGC, SatzgroesseDeepSky, NGCLesen, &AnzahlNGC, nullptr},
     {DateiIC, SatzgroesseDeepSky, ICLesen, &AnzahlIC, nullptr},
     {DateiSterne, SatzgroesseStern, SterneLesen, &AnzahlSterne, nullptr},
     {DateiHellParameter, SatzgroesseHellParameter, HellParameterLesen, &AnzahlHellParameter,
-     HellParameterSchreiben},
+     [] { HellParameterSchreiben(); }},
 };
 
 constexpr std::int32_t Unberuehrt = 12345;

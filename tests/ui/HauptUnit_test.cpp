@@ -1,6 +1,7 @@
 // The main window's creation from the tables and settings and its exit with the
 // four files written through the data model.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <utime.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -82,7 +84,8 @@ void LesbarAuchGesperrt(const QWidget* w) {
                         flaeche->palette().color(gruppe, grund));
     };
     const double aus = kontrast(QPalette::Disabled);
-    const std::string name = w->metaObject()->className() + (" " + w->objectName().toStdString());
+    std::string name = w->metaObject()->className();
+    name += ' ' + w->objectName().toStdString();
     EXPECT_GE(aus, 3.0) << name;
     for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
         EXPECT_GE(kontrast(gruppe), 4.5) << name << " group " << gruppe;
@@ -154,6 +157,17 @@ TEST_P(Hauptfenster, ErzeugungFuelltDieFelderAusTabellenUndEinstellungen) {
     EXPECT_FALSE(Feld("KLimitEdit")->isEnabled());
     EXPECT_FALSE(Feld<QPushButton>("HellButton")->isEnabled());
     EXPECT_FALSE(Feld("GrohaEdit")->isEnabled());
+
+    // A data directory whose name is no UTF-8 (a Latin-1 "ä"): its bytes are the path.
+    const std::string latin1 = verzeichnis.Pfad() + "/Daten\xe4/";
+    ASSERT_TRUE(std::filesystem::create_directory(latin1));
+    std::ofstream(latin1 + "Bahnelem.dat").put('x');
+    ZeitSetzen(latin1 + "Bahnelem.dat", 2025, 1, 2, 3, 4, 5);
+    DatenVerzeichnis = latin1;
+    form.reset();
+    EXPECT_EQ(
+        Feld<QGroupBox>("ObjektBox")->title(),
+        T(" Kometen - Stand: 02.01.2025 03:04:05 ", " Comets - file date: 02.01.2025 03:04:05 "));
 }
 
 TEST_P(Hauptfenster, LeereTabellenOhneElementdateiUndFremderZonenindex) {
@@ -237,17 +251,95 @@ TEST_P(Hauptfenster, EndeSchreibtDieElementeNurNachAenderungen) {
     EXPECT_EQ(Inhalt(verzeichnis.Pfad() + "/Bahnelem.dat").size(), 3 * SatzgroesseBahnelement);
 }
 
-TEST_P(Hauptfenster, SchreibfehlerBeimEndeLaesstDasFensterOffen) {
+TEST_P(Hauptfenster, EineNichtSchreibbareDateiHaeltDasEndeNichtAuf) {
+    const std::string d = verzeichnis.Pfad() + "/";
+    verzeichnis.Schreiben("Orte.dat", SatzgroesseOrt, 7);
+    ::chmod((d + "Orte.dat").c_str(), 0444);
     Form().show();
-    // The data directory has gone: the first file cannot be written.
-    DatenVerzeichnis = verzeichnis.Pfad() + "/fehlt/";
-    ElementeGeaendert = true;
+    // No: every other file is written, and the window stays open to mend the file.
+    meldungen.SetzeAntworten({true, false});
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(meldungen.Eintraege().size(), 2u);
-    EXPECT_EQ(meldungen.Eintraege()[1].art, TMeldungsart::Fehler);
-    EXPECT_TRUE(meldungen.Eintraege()[1].text.contains("Bahnelem.dat"))
-        << meldungen.Eintraege()[1].text.toStdString();
+    const QString frage = meldungen.Eintraege()[1].text;
+    EXPECT_EQ(meldungen.Eintraege()[1].art, TMeldungsart::Frage);
+    EXPECT_TRUE(
+        frage.startsWith(T("Diese Dateien konnten nicht geschrieben werden:\n\nE/A-Fehler "
+                           "5: Zugriff verweigert\n",
+                           "These files could not be written:\n\nI/O error 5: File "
+                           "access denied\n")))
+        << frage.toStdString();
+    EXPECT_TRUE(frage.contains(QString::fromStdString(d + "Orte.dat: write-protected")));
+    EXPECT_FALSE(frage.contains("hell.dta") || frage.contains("ZenaroWin.ini"));
+    EXPECT_EQ(Inhalt(d + "Orte.dat"), std::string(SatzgroesseOrt, 7));
+    EXPECT_TRUE(std::filesystem::is_regular_file(d + "hell.dta"));
+    EXPECT_EQ(Inhalt(d + "ZenaroWin.ini").size(), SatzgroesseEinstellungen);
+    // Yes: the program ends without that file; the button ends it too.
+    meldungen.SetzeAntworten({true, true});
+    EXPECT_TRUE(form->close());
+    form.reset();
+    Form().show();
+    meldungen.SetzeAntworten({true, true});
+    form->EndeButtonClick();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Inhalt(d + "Orte.dat"), std::string(SatzgroesseOrt, 7));
+
+    // Without the data directory, every file is named in the one message.
+    meldungen.Leeren();
+    form.reset();
+    Form().show();
+    DatenVerzeichnis = verzeichnis.Pfad() + "/fehlt/";
+    ElementeGeaendert = true;
+    meldungen.SetzeAntworten({true, false});
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(meldungen.Eintraege().size(), 2u);
+    for (const char* datei : {"Bahnelem.dat", "Orte.dat", "hell.dta", "ZenaroWin.ini"})
+        EXPECT_TRUE(meldungen.Eintraege()[1].text.contains(datei)) << datei;
+    ::chmod((d + "Orte.dat").c_str(), 0644);
+}
+
+TEST_P(Hauptfenster, WasEinAndererSchriebBleibtErhalten) {
+    // The files as this window read them at its start.
+    const std::string d = verzeichnis.Pfad() + "/";
+    OrteSchreiben();
+    HellParameterSchreiben();
+    ObjekteSchreiben();
+    Form();
+    // Meanwhile a second window saved a location, and the user put a brightness
+    // file in place: this window, changed in nothing, ends and leaves both.
+    const std::string orte = std::string(3 * SatzgroesseOrt, 1);
+    const std::string hell = std::string(2 * SatzgroesseHellParameter, 2);
+    verzeichnis.Schreiben("Orte.dat", 3 * SatzgroesseOrt, 1);
+    verzeichnis.Schreiben("hell.dta", 2 * SatzgroesseHellParameter, 2);
+    TCloseAction aktion = TCloseAction::caNone;
+    form->FormClose(aktion);
+    EXPECT_EQ(aktion, TCloseAction::caFree);
+    EXPECT_EQ(meldungen.Eintraege().size(), 1u);
+    EXPECT_EQ(Inhalt(d + "Orte.dat"), orte);
+    EXPECT_EQ(Inhalt(d + "hell.dta"), hell);
+
+    // A location saved over the other version keeps that version beside it, and
+    // the user is told where.
+    form.reset();
+    Form();
+    meldungen.Leeren();
+    form->OrtNeuButtonClick();
+    form->OrtSpeicherButtonClick();
+    ASSERT_EQ(meldungen.Eintraege().size(), 1u);
+    EXPECT_EQ(meldungen.Eintraege()[0].art, TMeldungsart::Information);
+    EXPECT_EQ(meldungen.Eintraege()[0].text,
+              T("Die Datei %1Orte.dat wurde geändert, seit dieses Fenster sie gelesen oder "
+                "geschrieben hat (von einem zweiten Fenster des Programms oder einem anderen "
+                "Programm). Diese Fassung bleibt vollständig als %1Orte.dat.andere-fassung "
+                "erhalten; %1Orte.dat enthält jetzt die Daten dieses Fensters.",
+                "The file %1Orte.dat was changed since this window last read or wrote it (by a "
+                "second window of the program or by another program). That version is kept "
+                "whole as %1Orte.dat.andere-fassung; %1Orte.dat now holds the data of this "
+                "window.")
+                  .arg(QString::fromStdString(d)));
+    EXPECT_EQ(Inhalt(d + "Orte.dat.andere-fassung"), orte);
+    EXPECT_EQ(Inhalt(d + "Orte.dat").size(), 3 * SatzgroesseOrt);
+    EXPECT_NE(Inhalt(d + "Orte.dat"), orte);
 }
 
 // Every caption is readable: its text fits its control, every label keeps clear of

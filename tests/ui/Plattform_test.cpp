@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
+#include <cerrno>
 #include <memory>
+#include <tuple>
 
 #include "Anwendungsumgebung.hpp"
 #include "engine/ZenaroDef.hpp"
@@ -172,6 +174,23 @@ TEST_F(Plattform, LaufzeitfehlerTextBeiderAusgaben) {
     EXPECT_EQ(LaufzeitfehlerMeldung(ELaufzeitfehler(101, "Platte voll")),
               QString::fromUtf8(
                   "E/A-Fehler 101: Fehler beim Schreiben auf den Datenträger\nPlatte voll"));
+    // Each error of the system says in its headline what happened.
+    for (const auto& [systemfehler, deutsch, englisch] :
+         {std::tuple{ENAMETOOLONG, "E/A-Fehler 206: Dateiname zu lang",
+                     "I/O error 206: File name too long"},
+          {ELOOP, "E/A-Fehler 1921: Zu viele verkettete symbolische Verknüpfungen",
+           "I/O error 1921: Too many levels of symbolic links"},
+          {ENOSPC, "E/A-Fehler 112: Datenträger voll", "I/O error 112: Disk full"},
+          {EMFILE, "E/A-Fehler 4: Zu viele geöffnete Dateien", "I/O error 4: Too many open files"},
+          {EIO, "E/A-Fehler 30: Fehler beim Lesen vom Datenträger",
+           "I/O error 30: Disk read error"},
+          {EROFS, "E/A-Fehler 5: Zugriff verweigert", "I/O error 5: File access denied"}}) {
+        const ELaufzeitfehler fehler(EAFehlerNummer(systemfehler, FehlerLesen), "d");
+        EXPECT_EQ(LaufzeitfehlerMeldung(fehler), QString::fromUtf8(deutsch) + "\nd");
+        Englisch = true;
+        EXPECT_EQ(LaufzeitfehlerMeldung(fehler), QString::fromUtf8(englisch) + "\nd");
+        Englisch = false;
+    }
 }
 
 // An object whose event handler raises a runtime error, as a button click would.

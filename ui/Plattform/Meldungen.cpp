@@ -99,7 +99,11 @@ TMeldungsRekorder::~TMeldungsRekorder() { SetzeMeldungen(vorher_); }
 
 bool TMeldungsRekorder::Zeigen(TMeldungsart art, const QString& titel, const QString& text) {
     eintraege_.push_back({art, titel, text});
-    return art == TMeldungsart::Frage ? antwort_ : true;
+    if (art != TMeldungsart::Frage) return true;
+    if (antworten_.empty()) return antwort_;
+    const bool antwort = antworten_.front();
+    antworten_.pop_front();
+    return antwort;
 }
 
 std::vector<QString> TMeldungsRekorder::Texte() const {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+#include <deque>
+#include <initializer_list>
 #include <vector>
 
 namespace zenaro {
@@ -54,6 +56,10 @@ public:
     bool Zeigen(TMeldungsart art, const QString& titel, const QString& text) override;
 
     void SetzeAntwort(bool antwort) { antwort_ = antwort; }
+    // Answers for the next questions, in order; then the preset answer again.
+    void SetzeAntworten(std::initializer_list<bool> antworten) {
+        antworten_.assign(antworten.begin(), antworten.end());
+    }
     const std::vector<TEintrag>& Eintraege() const { return eintraege_; }
     // Only the texts, in the order shown.
     std::vector<QString> Texte() const;
@@ -61,6 +67,7 @@ public:
 
 private:
     bool antwort_;
+    std::deque<bool> antworten_;
     std::vector<TEintrag> eintraege_;
     IMeldungen* vorher_;
 };
