@@ -446,6 +446,11 @@ TEST_F(DateiFormat, LocationsAndBrightnessSetsAreWrittenByteByByte) {
     EXPECT_EQ(b[126], 1);
     EXPECT_EQ(b[127], 0);
     EXPECT_EQ(ExtendedAus(b, 128), 30.0L);
+    // Read back at the next start, the set is still extended.
+    h = THellParameter{};
+    ASSERT_TRUE(HellParameterLesen());
+    EXPECT_TRUE(HellParameterListe[1].Erweitert);
+    EXPECT_EQ(HellParameterListe[1].DT, 30.0L);
 
     // An empty table gives an empty file.
     AnzahlOrte = 0;

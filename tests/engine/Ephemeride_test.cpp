@@ -275,11 +275,16 @@ TEST_F(Ephemeride_, MeanAnomalyModeAndElementsOfEquinox1950GiveThePlaceOfTheSame
     e.Perihelargument = 190.1692792L;
     e.Bahnneigung = 12.0989129L;
     e.Aequinoktium = 1950.0L;
-    Objekte[1] = e;
-    AnzahlZeilen = 0;
-    EphemerideBerechnen();
-    EXPECT_NEAR(Ephemeride[1].RA * 15.0L, z.RA * 15.0L, 1.0L / 3600.0L);
-    EXPECT_NEAR(Ephemeride[1].Dek, z.Dek, 1.0L / 3600.0L);
+    // Also with the mean anomaly written between 0 and 360 degrees, as element lists
+    // give it: 342.47 at the epoch, 354 at the row's instant.
+    for (const Extended umlauf : {0.0L, 360.0L}) {
+        e.MittlereAnomalie = -17.5318664542L + umlauf;
+        Objekte[1] = e;
+        AnzahlZeilen = 0;
+        EphemerideBerechnen();
+        EXPECT_NEAR(Ephemeride[1].RA * 15.0L, z.RA * 15.0L, 1.0L / 3600.0L) << umlauf;
+        EXPECT_NEAR(Ephemeride[1].Dek, z.Dek, 1.0L / 3600.0L) << umlauf;
+    }
 }
 
 // ---------------------------------------------------------------------------

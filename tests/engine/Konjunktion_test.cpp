@@ -449,25 +449,31 @@ TEST_F(KonjSuche, PositionAgreesWithTheEphemerisRowOfTheSameInstant) {
     Bereich(2024, 5, 3, 23.75L, 2024, 5, 3, 23.75L, 1, 0.0L);
     AlleObjekteModus = false;
     DeepSkyAnzeigen = false;
-    AnzahlZeilen = 0;
-    AktObjekt = 2;
-    EphemerideBerechnen();
-    ASSERT_EQ(AnzahlZeilen, 1);
-    const TEphemeridenZeile e = Ephemeride[1];
-    AnzahlZeilen = 0;
+    // Propagated from the perihelion time, and by a mean anomaly (5 degrees at the
+    // perihelion date), which takes the instant as a day number of universal time.
+    for (const Extended mittlereAnomalie : {0.0L, 5.0L}) {
+        SCOPED_TRACE(mittlereAnomalie);
+        Objekte[2].MittlereAnomalie = mittlereAnomalie;
+        AnzahlZeilen = 0;
+        AktObjekt = 2;
+        EphemerideBerechnen();
+        ASSERT_EQ(AnzahlZeilen, 1);
+        const TEphemeridenZeile e = Ephemeride[1];
+        AnzahlZeilen = 0;
 
-    KonjunktionenSuchen();
-    ASSERT_EQ(AnzahlKonjPositionen, 2);
-    const TKonjPosition& p = KonjPositionen[2];
-    EXPECT_EQ(p.ObjektNr, 2);
-    EXPECT_EQ(p.Wochentag, e.Wochentag);
-    EXPECT_EQ(p.Jahr, e.Jahr);
-    EXPECT_EQ(p.Monat, e.Monat);
-    EXPECT_EQ(p.Tag, e.Tag);
-    EXPECT_EQ(p.Zeit, e.Zeit);
-    EXPECT_NEAR(p.RA, e.RA, 1e-12L);
-    EXPECT_NEAR(p.Dek, e.Dek, 1e-12L);
-    EXPECT_NEAR(p.Hell, e.Hell, 1e-12L);
+        KonjunktionenSuchen();
+        ASSERT_EQ(AnzahlKonjPositionen, 2);
+        const TKonjPosition& p = KonjPositionen[2];
+        EXPECT_EQ(p.ObjektNr, 2);
+        EXPECT_EQ(p.Wochentag, e.Wochentag);
+        EXPECT_EQ(p.Jahr, e.Jahr);
+        EXPECT_EQ(p.Monat, e.Monat);
+        EXPECT_EQ(p.Tag, e.Tag);
+        EXPECT_EQ(p.Zeit, e.Zeit);
+        EXPECT_NEAR(p.RA, e.RA, 1e-12L);
+        EXPECT_NEAR(p.Dek, e.Dek, 1e-12L);
+        EXPECT_NEAR(p.Hell, e.Hell, 1e-12L);
+    }
 }
 
 TEST_F(KonjSuche, OneRowPerPairAndInstantOverTheRange) {

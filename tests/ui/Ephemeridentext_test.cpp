@@ -422,7 +422,10 @@ TEST_F(Ephemeridentext_, AllObjectsTitleNamesAndFilters) {
     c.TOptHoehe = -90.0L;
     TEphemeridenZeile d = Beispiel();  // fainter than the limit: nowhere
     d.Hell = 9.6L;
-    Zeilen({a, b, c, d});
+    TEphemeridenZeile e = Beispiel();  // rises in daylight only: window without NurSichtbare only
+    e.TOpt = -1.0L;
+    e.TOptHoehe = -90.0L;
+    Zeilen({a, b, c, d, e});
 
     auto zeilen = [](TAusgabeSenke senke) {
         std::vector<std::int32_t> n;
@@ -431,7 +434,7 @@ TEST_F(Ephemeridentext_, AllObjectsTitleNamesAndFilters) {
         return n;
     };
     using V = std::vector<std::int32_t>;
-    EXPECT_EQ(zeilen(TAusgabeSenke::Fenster), (V{1, 2, 3}));
+    EXPECT_EQ(zeilen(TAusgabeSenke::Fenster), (V{1, 2, 3, 5}));
     EXPECT_EQ(zeilen(TAusgabeSenke::Druck), (V{1}));
     EXPECT_EQ(zeilen(TAusgabeSenke::Datei), (V{1}));
     NurSichtbare = true;
