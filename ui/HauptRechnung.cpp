@@ -27,6 +27,7 @@
 #include "ui/KonjAusgabeUnit.hpp"
 #include "ui/KonjDruckUnit.hpp"
 #include "ui/KonjSpeicherUnit.hpp"
+#include "ui/Plattform/Eingaben.hpp"
 #include "ui/Plattform/Meldungen.hpp"
 #include "ui/Plattform/Sanduhr.hpp"
 #include "ui/Texte.hpp"
@@ -58,7 +59,10 @@ enum class TSenke { Fenster, Drucker, Datei };
 // the computation went on unseen and then still opened its table window, print
 // or save dialog. While the road runs these controls and windows are disabled,
 // a close of the main window is refused, and a handler called all the same
-// returns at once. All of it is undone also when an error ends the road.
+// returns at once. Input that is still waiting when the road ends (given while
+// an output was built, or while the window system did not run) is dropped
+// before the controls are usable again. All of it is undone also when an error
+// ends the road.
 class TRechnungLaeuft {
 public:
     explicit TRechnungLaeuft(THauptForm& form) : form_(form) {
@@ -75,6 +79,7 @@ public:
         form_.installEventFilter(&schliessenSperre_);
     }
     ~TRechnungLaeuft() {
+        EingabenVerwerfen();
         form_.removeEventFilter(&schliessenSperre_);
         for (const auto& [element, vorher] : vorher_)
             if (element) element->setEnabled(vorher);

@@ -1,12 +1,14 @@
 // The calculation road of the main window's three buttons: validation first,
 // the hourglass, the ephemeris once or per object, the outputs of the three
-// sinks in their order, and what happens at errors, full tables and a second
-// press during a running calculation.
+// sinks in their order, and what happens at errors, full tables, a second
+// press during a running calculation and input left waiting when it ends.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -15,6 +17,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 #include <new>
@@ -290,7 +293,9 @@ TEST_F(HauptRechnung, DruckUndSpeicherSenken) {
 // A click on any calculation button or on the download while the ephemeris or
 // the conjunction search lets messages through starts nothing, and the object
 // and location editors cannot change the current object inside the all-objects
-// loop or what the search reads; all of them are back afterwards.
+// loop or what the search reads; all of them are back afterwards. Input still
+// waiting when the road ends (a click, a key press, the wheel, the close box) is
+// dropped, not carried out afterwards.
 TEST_F(HauptRechnung, KeinZweiterLaufWaehrendDerRechnung) {
     form->Button1->setEnabled(true);
     form->KonjCheckBox->setChecked(true);
@@ -305,14 +310,26 @@ TEST_F(HauptRechnung, KeinZweiterLaufWaehrendDerRechnung) {
             k->click();
         form->BerechnungsButtonClick();
         form->SpeicherButtonClick();
+        test::KlickEinreihen(form->BerechnungsButton);
+        for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(form->DruckButton,
+                                        new QKeyEvent(art, Qt::Key_Space, Qt::NoModifier));
+        QCoreApplication::postEvent(form->ZoneComboBox,
+                                    new QWheelEvent({5, 5}, {5, 5}, {}, {0, -120}, Qt::NoButton,
+                                                    Qt::NoModifier, Qt::NoScrollPhase, false));
+        QCoreApplication::postEvent(form.get(), new QCloseEvent);
     };
     TSpeicherdialogRekorder dialoge;
+    TDruckRekorder drucker;
     form->BerechnungsButton->click();
+    QCoreApplication::processEvents();  // the window system runs again
     EXPECT_GE(schritte.sanduhrBeiDerSuche.size(), 2u);
     JedesMal(waehrend, false, 24);  // at the ephemeris' and the search's steps
     EXPECT_EQ(Fenster(), (std::vector<const char*>{"Ephemeride", "Konjunktionen"}));
     EXPECT_TRUE(dialoge.Gezeigt().empty());
-    EXPECT_TRUE(meldungen.Texte().empty());
+    EXPECT_TRUE(drucker.Eintraege().empty());
+    EXPECT_EQ(form->ZoneComboBox->currentText(), "MEZ");
+    EXPECT_TRUE(meldungen.Texte().empty());  // no exit question either
     for (QWidget* k : gesperrt) EXPECT_TRUE(k->isEnabled());
     // A control that was off before the road stays off.
     EXPECT_FALSE(form->HellButton->isEnabled());
@@ -416,9 +433,11 @@ TEST_F(HauptRechnung, FehlerBeendetDenWegSauber) {
     EXPECT_EQ(AnzahlZeilen, 3);
 
     // While the rows are computed, with the progress window on screen, in both modes.
+    // A click given meanwhile is dropped as at the end of every road.
     std::vector<bool> gezeigt;
     schritte.beimSchritt = [&] {
         gezeigt.push_back(fortschritt.isVisible());
+        test::KlickEinreihen(form->BerechnungsButton);
         throw std::bad_alloc();
     };
     for (const bool englisch : {false, true}) {
@@ -426,6 +445,7 @@ TEST_F(HauptRechnung, FehlerBeendetDenWegSauber) {
         form->AllCheckBox->setChecked(englisch);
         meldungen.Leeren();
         EXPECT_NO_THROW(form->BerechnungsButtonClick());
+        QCoreApplication::processEvents();
         EXPECT_EQ(meldungen.Texte(),
                   std::vector<QString>{
                       englisch ? "There is not enough memory for this calculation; it was "
