@@ -12,12 +12,14 @@
 #include "engine/Abstand.hpp"
 #include "engine/Arbeiter.hpp"
 #include "engine/Ephemeride.hpp"
+#include "engine/Fortschritt.hpp"
 #include "engine/Hilfen.hpp"
 #include "engine/Topozentrisch.hpp"
 
 namespace zenaro {
 
 bool KonjunktionenVoll = false;
+bool KonjunktionenGekuerzt = false;
 
 namespace {
 
@@ -463,6 +465,7 @@ void KonjPaareSuchen() {
 void KonjunktionenSuchen() {
     AnzahlKonjunktionen = 0;
     KonjunktionenVoll = false;
+    KonjunktionenGekuerzt = false;
 
     const Extended t0 = Jahrhunderte(StartTag, StartMonat, StartJahr, StartStunde);
     const Extended t1 = Jahrhunderte(StopTag, StopMonat, StopJahr, StopStunde);
@@ -471,55 +474,80 @@ void KonjunktionenSuchen() {
     KonjZeitMJD = DATETOMJD(StartTag, StartMonat, StartJahr, StartStunde) - ZonenOffset / 24.0L;
     KonjZeitT = t0;
 
-    const AktObjektMerken merken;
-    TBahnen bahnen;
-    // A count beyond the table reaches the slot after it, whose range-check error ends
-    // the search as it would in order.
-    const std::int32_t objekte = std::clamp(AnzahlObjekte, 0, MaxObjekte + 1);
-    bahnen.Bahn.resize(static_cast<std::size_t>(objekte));
-    bahnen.Fehler.resize(static_cast<std::size_t>(objekte));
-    for (std::int32_t i = 1; i <= objekte; ++i) {
-        try {
-            BahnVorbereiten(Objekte[i], bahnen.Bahn[static_cast<std::size_t>(i - 1)]);
-        } catch (...) {
-            bahnen.Fehler[static_cast<std::size_t>(i - 1)] = std::current_exception();
+    // The instants of the search, accumulated by addition as the loop below arrives at
+    // them: from the start while the instant moves forward and lies at or before the
+    // stop, at most as many as a table holds rows. A step that does not move the
+    // instant (zero, negative, not a number, or too small to change it) would repeat
+    // the same instant for ever: the range ends after it.
+    std::vector<std::pair<Extended, Extended>> zeiten{{KonjZeitT, KonjZeitMJD}};
+    bool weitereZeitpunkte = false;
+    for (Extended t = KonjZeitT, mjd = KonjZeitMJD;;) {
+        const Extended vorher = t;
+        t = t + schrittJahrhunderte;
+        mjd = mjd + schrittTage;
+        if (!(t > vorher && t <= t1 + Zeittoleranz)) break;
+        if (zeiten.size() >= static_cast<std::size_t>(MaxZeilen)) {
+            weitereZeitpunkte = true;
+            break;
         }
+        zeiten.emplace_back(t, mjd);
     }
 
-    // The instants are computed on the threads a block at a time and recorded here in
-    // their order: at each, the positions of all objects in object order, then the pair
-    // search.
-    bool weiter = true;
-    while (weiter) {
-        // This instant and the next ones, accumulated by addition as the loop below
-        // arrives at them.
-        std::vector<std::pair<Extended, Extended>> zeiten{{KonjZeitT, KonjZeitMJD}};
-        for (Extended t = KonjZeitT, mjd = KonjZeitMJD; zeiten.size() < ZeitpunkteJeBlock;) {
-            const Extended vorher = t;
-            t = t + schrittJahrhunderte;
-            mjd = mjd + schrittTage;
-            if (!(t > vorher && t <= t1 + Zeittoleranz)) break;
-            zeiten.emplace_back(t, mjd);
-        }
-        std::vector<TZeitpunktErgebnis> ergebnisse(zeiten.size());
-        TArbeitsgruppe gruppe(
-            zeiten.size(),
-            [&](std::size_t k) {
-                ZeitpunktRechnen(zeiten[k].first, zeiten[k].second, bahnen, ergebnisse[k]);
-            },
-            VorlaufJeArbeiter * static_cast<std::size_t>(Arbeiterzahl()));
-        for (std::size_t k = 0; k < zeiten.size() && weiter; ++k) {
-            gruppe.Abwarten(k);
-            ZeitpunktAufnehmen(ergebnisse[k]);
-            ergebnisse[k] = TZeitpunktErgebnis{};
+    const AktObjektMerken merken;
+    IFortschrittsanzeige& fortschritt = Fortschrittsanzeige();
+    try {
+        fortschritt.SetzeBereich(0, static_cast<std::int32_t>(zeiten.size()), 1);
+        fortschritt.SetzeFarbe(0xFFFF00u);
+        fortschritt.SetzePosition(0);
+        fortschritt.Zeigen();
 
-            const Extended vorher = KonjZeitT;
-            KonjZeitT = KonjZeitT + schrittJahrhunderte;
-            KonjZeitMJD = KonjZeitMJD + schrittTage;
-            // A step that does not move the instant forward (zero, negative, not a
-            // number, or too small to change it) would repeat the same instant for ever.
-            weiter = !KonjunktionenVoll && KonjZeitT > vorher && KonjZeitT <= t1 + Zeittoleranz;
+        TBahnen bahnen;
+        // A count beyond the table reaches the slot after it, whose range-check error
+        // ends the search as it would in order.
+        const std::int32_t objekte = std::clamp(AnzahlObjekte, 0, MaxObjekte + 1);
+        bahnen.Bahn.resize(static_cast<std::size_t>(objekte));
+        bahnen.Fehler.resize(static_cast<std::size_t>(objekte));
+        for (std::int32_t i = 1; i <= objekte; ++i) {
+            try {
+                BahnVorbereiten(Objekte[i], bahnen.Bahn[static_cast<std::size_t>(i - 1)]);
+            } catch (...) {
+                bahnen.Fehler[static_cast<std::size_t>(i - 1)] = std::current_exception();
+            }
         }
+
+        // The instants are computed on the threads a block at a time and recorded here
+        // in their order: at each, the positions of all objects in object order, then
+        // the pair search. The window system runs between the instants; the calculation
+        // road keeps everything the threads read from changing meanwhile.
+        bool weiter = true;
+        for (std::size_t anfang = 0; anfang < zeiten.size() && weiter;
+             anfang += ZeitpunkteJeBlock) {
+            const std::size_t anzahl = std::min(ZeitpunkteJeBlock, zeiten.size() - anfang);
+            std::vector<TZeitpunktErgebnis> ergebnisse(anzahl);
+            TArbeitsgruppe gruppe(
+                anzahl,
+                [&](std::size_t k) {
+                    const auto& [t, mjd] = zeiten[anfang + k];
+                    ZeitpunktRechnen(t, mjd, bahnen, ergebnisse[k]);
+                },
+                VorlaufJeArbeiter * static_cast<std::size_t>(Arbeiterzahl()));
+            for (std::size_t k = 0; k < anzahl && weiter; ++k) {
+                gruppe.Abwarten(k, NachrichtenVerarbeiten);
+                ZeitpunktAufnehmen(ergebnisse[k]);
+                ergebnisse[k] = TZeitpunktErgebnis{};
+                KonjZeitT = KonjZeitT + schrittJahrhunderte;
+                KonjZeitMJD = KonjZeitMJD + schrittTage;
+                fortschritt.Schritt();
+                NachrichtenVerarbeiten();
+                weiter = !KonjunktionenVoll;
+            }
+        }
+        KonjunktionenGekuerzt = weitereZeitpunkte && !KonjunktionenVoll;
+        fortschritt.Verbergen();
+    } catch (...) {
+        // Any error (running out of memory among them) closes the window too.
+        fortschritt.Verbergen();
+        throw;
     }
 }
 

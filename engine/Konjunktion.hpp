@@ -13,6 +13,11 @@ namespace zenaro {
 // calculation road tells the user from it.
 extern bool KonjunktionenVoll;
 
+// Set by KonjunktionenSuchen when the time range holds more instants than a table
+// holds rows (MaxZeilen): the search covers the first MaxZeilen of them and stops.
+// Cleared at the start of every search. The calculation road tells the user from it.
+extern bool KonjunktionenGekuerzt;
+
 // Place and magnitude of the object Objekte[AktObjekt] at the instant KonjZeitT
 // (KonjZeitMJD for the mean-anomaly propagation), seen from the location
 // Orte[AktOrt], exactly as one time step of the ephemeris computes them. When the
@@ -33,10 +38,14 @@ void KonjPaareSuchen();
 
 // The conjunction search over the time range of the calculation parameters (start,
 // stop, step, zone): empties Konjunktionen, then at every instant from the start
-// to the stop (at least once, at the start) records the positions of all objects
-// in object order and runs the pair search. AktObjekt is restored afterwards, also
-// when an error ends the search. KonjZeitT and KonjZeitMJD keep the instant after
-// the last pass.
+// to the stop (at least once, at the start), at most at the first MaxZeilen of them
+// (KonjunktionenGekuerzt), records the positions of all objects in object order and
+// runs the pair search. Drives the progress window (one step per instant, the bar's
+// maximum the number of instants searched) and lets the window system process
+// pending messages after each instant, and every 40 ms while one is awaited; the
+// progress window is hidden at the end and at every error. AktObjekt is restored
+// afterwards, also when an error ends the search. KonjZeitT and KonjZeitMJD keep
+// the instant after the last pass.
 void KonjunktionenSuchen();
 
 }  // namespace zenaro

@@ -1,9 +1,14 @@
 // Time of the conjunction search: 300 objects, all bright enough, over 30 days in
-// hourly steps (721 instants), and the pair search of one instant on its own.
+// hourly steps (721 instants); the shipped comets of data/Bahnelem.dat in one-minute
+// steps over two days and over 200 years (the search stops after the instants a
+// table holds); and the pair search of one instant on its own.
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 
+#include "astro/TIMLIB.hpp"
+#include "engine/Datendateien.hpp"
 #include "engine/Konjunktion.hpp"
 
 namespace zenaro {
@@ -71,6 +76,47 @@ void BM_KonjunktionenSuchen(benchmark::State& state) {
     state.counters["Konjunktionen"] = AnzahlKonjunktionen;
 }
 BENCHMARK(BM_KonjunktionenSuchen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The 952 comets of the shipped data directory seen from Greenwich, limit 12, radius
+// 2 degrees, one-minute steps from 24.08.2022 over the number of days given (2, or
+// 200 years): a search as the main window runs it with the shipped objects.
+void BM_KometenJedeMinute(benchmark::State& state) {
+    DatenVerzeichnis = std::string(ZENARO_SOURCE_DIR) + "/data/";
+    if (!ObjekteLesen() || AnzahlObjekte != 952) {
+        state.SkipWithError("the 952 comets of data/Bahnelem.dat are not there");
+        return;
+    }
+    Orte[1].Name = "Greenwich";
+    Orte[1].Laenge = 0.0L;
+    Orte[1].Breite = 51.48L;
+    AnzahlOrte = 1;
+    AktOrt = 1;
+    AktObjekt = 1;
+    ZonenOffset = 0.0L;
+    HellParameterBenutzen = false;
+    KonjRadius = 2.0L;
+    KonjGrenzgroesse = 12.0L;
+    StartTag = 24;
+    StartMonat = 8;
+    StartJahr = 2022;
+    StartStunde = 0.0L;
+    MJDTODATE(
+        DATETOMJD(StartTag, StartMonat, StartJahr, 0.0L) + static_cast<Extended>(state.range(0)),
+        StopTag, StopMonat, StopJahr, StopStunde);
+    SchrittweiteTage = 0;
+    SchrittweiteStunden = 1.0L / 60.0L;
+    for (auto _ : state) {
+        KonjunktionenSuchen();
+        benchmark::DoNotOptimize(AnzahlKonjunktionen);
+    }
+    state.counters["Konjunktionen"] = AnzahlKonjunktionen;
+    state.counters["Gekuerzt"] = KonjunktionenGekuerzt;
+}
+BENCHMARK(BM_KometenJedeMinute)
+    ->Arg(2)
+    ->Arg(73048)  // 200 years, to 24.08.2222
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The pair search of the last instant of the search above, again and again.
 void BM_KonjPaareSuchen(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Module GaugeUnit: the small window that shows how far an ephemeris computation
-// has come. It has no handlers of its own; the engine drives it through the
-// progress interface (set range, colour and position, show, step, hide).
+// or a conjunction search has come. It has no handlers of its own; the engine
+// drives it through the progress interface (set range, colour and position,
+// show, step, hide).
 #pragma once
 
 #include <QWidget>

@@ -13,6 +13,7 @@
 #include "engine/Kometenliste.hpp"
 #include "engine/ZenaroDef.hpp"
 #include "ui/HauptUnit.hpp"
+#include "ui/Plattform/Eingaben.hpp"
 #include "ui/Plattform/Herunterladen.hpp"
 #include "ui/Plattform/Meldungen.hpp"
 #include "ui/Plattform/Sanduhr.hpp"
@@ -25,10 +26,14 @@ void THauptForm::Button1Click() {
     {
         // The hourglass goes also when the conversion ends with an error.
         TSanduhr sanduhr;
+        // The transfer blocks the window. Input given meanwhile waits until it
+        // is over and is then dropped (also after an error), so that nothing
+        // else (a second download, a calculation, the exit) starts inside it
+        // or after it.
+        const TEingabenVerwerfen verwerfen;
         // The file the conversion reads, in whatever case it already exists.
         const std::string ziel = KometenlistePfad();
-        // Let the hourglass show. Clicks wait until the download is over, so
-        // that nothing else (a second download, a calculation) starts inside it.
+        // Let the hourglass show.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (DateiHerunterladen(KometenlisteAdresse, ziel)) {
             ergebnis = BahnelementeKonvertieren();

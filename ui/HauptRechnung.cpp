@@ -27,6 +27,7 @@
 #include "ui/KonjAusgabeUnit.hpp"
 #include "ui/KonjDruckUnit.hpp"
 #include "ui/KonjSpeicherUnit.hpp"
+#include "ui/Plattform/Eingaben.hpp"
 #include "ui/Plattform/Meldungen.hpp"
 #include "ui/Plattform/Sanduhr.hpp"
 #include "ui/Texte.hpp"
@@ -41,23 +42,27 @@ namespace {
 // The three outputs of the road.
 enum class TSenke { Fenster, Drucker, Datei };
 
-// A calculation is running. The ephemeris lets the window system process
-// pending messages after every step, so a click on a calculation button or on
-// the download would otherwise start a second road (or replace the objects)
-// inside the running one. The object and location editors are closed too: a
-// choice there would change the current object inside the all-objects loop,
-// which then puts the previous one back, and the editor would show one object
-// while saving into another. What the road has taken over is closed as well:
-// the parameter group (the today button and the picker launch buttons among
-// it), every date picker already open and the brightness editor; a change
-// there would reach the objects still to be computed, the conjunction search
-// after the ephemeris or the title of the output, but not the rows computed
-// before it. The exit waits for the end of the road: taken inside it, it would
-// write the files and hide the window while the computation went on unseen and
-// then still opened its table window, print or save dialog. While the road
-// runs these controls and windows are disabled, a close of the main window is
-// refused, and a handler called all the same returns at once. All of it is
-// undone also when an error ends the road.
+// A calculation is running. The ephemeris and the conjunction search let the
+// window system process pending messages after every step, so a click on a
+// calculation button or on the download would otherwise start a second road (or
+// replace the objects) inside the running one. The object and location editors
+// are closed too: a choice there would change the current object inside the
+// all-objects loop, which then puts the previous one back, and the editor would
+// show one object while saving into another. What the road has taken over is
+// closed as well: the parameter group (the today button and the picker launch
+// buttons among it), every date picker already open and the brightness editor;
+// a change there would reach the objects still to be computed, the conjunction
+// search (whose threads read the objects, the location, the zone, the limits
+// and the brightness sets while the window system runs) or the title of the
+// output, but not the rows computed before it. The exit waits for the end of
+// the road: taken inside it, it would write the files and hide the window while
+// the computation went on unseen and then still opened its table window, print
+// or save dialog. While the road runs these controls and windows are disabled,
+// a close of the main window is refused, and a handler called all the same
+// returns at once. Input that is still waiting when the road ends (given while
+// an output was built, or while the window system did not run) is dropped
+// before the controls are usable again. All of it is undone also when an error
+// ends the road.
 class TRechnungLaeuft {
 public:
     explicit TRechnungLaeuft(THauptForm& form) : form_(form) {
@@ -74,6 +79,7 @@ public:
         form_.installEventFilter(&schliessenSperre_);
     }
     ~TRechnungLaeuft() {
+        EingabenVerwerfen();
         form_.removeEventFilter(&schliessenSperre_);
         for (const auto& [element, vorher] : vorher_)
             if (element) element->setEnabled(vorher);
@@ -153,8 +159,9 @@ void KonjunktionenAusgeben(TSenke senke, THauptForm* owner) {
     }
 }
 
-// The tables hold a fixed number of rows; a computation that reached the limit
-// stopped there, and the user is told that the output is incomplete.
+// The tables hold a fixed number of rows, and the conjunction search looks at
+// no more instants than that; a computation that reached the limit stopped
+// there, and the user is told that the output is incomplete.
 void VollMelden(bool voll, TextNr meldung) {
     if (voll) InfoMeldung(Text(meldung).arg(MaxZeilen));
 }
@@ -170,6 +177,13 @@ void RaumFuerAusgabePruefen() {
     void* block = anfordern(Raum);
     if (block == nullptr) throw std::bad_alloc();
     std::free(block);
+}
+
+// The hourglass while a computation runs and its output is built. The save
+// forms show it themselves while they write.
+std::optional<TSanduhr> SanduhrFuer(TSenke senke) {
+    if (senke == TSenke::Datei) return std::nullopt;
+    return std::optional<TSanduhr>(std::in_place);
 }
 
 // The road of one press.
@@ -201,9 +215,7 @@ void Rechnen(THauptForm& form, TSenke senke) {
     // the progress window are gone by then.
     try {
         {
-            // The save forms show the hourglass themselves while they write.
-            std::optional<TSanduhr> sanduhr;
-            if (senke != TSenke::Datei) sanduhr.emplace();
+            const auto sanduhr = SanduhrFuer(senke);
             DeepSkyAnzeigen = form.NGCCheckBox->isChecked();
             EphemerideRechnen();
             RaumFuerAusgabePruefen();
@@ -211,13 +223,16 @@ void Rechnen(THauptForm& form, TSenke senke) {
         }
         VollMelden(EphemerideVoll, TextNr::RechEphemerideVoll);
 
-        // The conjunction search runs with the normal cursor, after the ephemeris
-        // output is complete.
+        // The conjunction search runs after the ephemeris output is complete.
         if (form.KonjCheckBox->isChecked()) {
-            KonjunktionenSuchen();
-            RaumFuerAusgabePruefen();
-            KonjunktionenAusgeben(senke, &form);
+            {
+                const auto sanduhr = SanduhrFuer(senke);
+                KonjunktionenSuchen();
+                RaumFuerAusgabePruefen();
+                KonjunktionenAusgeben(senke, &form);
+            }
             VollMelden(KonjunktionenVoll, TextNr::RechKonjunktionenVoll);
+            VollMelden(KonjunktionenGekuerzt, TextNr::RechKonjunktionenGekuerzt);
         }
     } catch (const std::bad_alloc&) {
         FehlerMeldung(Text(TextNr::RechSpeicherVoll));

@@ -244,6 +244,11 @@ constexpr TTextZeile TextTabelle[] = {
      "Enter radius for conjunctions"},
     {TextNr::ParKRadiusFehlerhaft, "Fehlerhafter Radius für Konjunktionen",
      "Invalid radius for conjunctions"},
+    {TextNr::RechKonjunktionenGekuerzt,
+     "Der Zeitraum umfasst mehr Zeitpunkte, als eine Tabelle fasst. Die Konjunktionen wurden nur "
+     "für die ersten %1 Zeitpunkte gesucht.",
+     "The range holds more instants than a table holds. Conjunctions were searched for at the "
+     "first %1 instants only."},
     {TextNr::RechEphemerideVoll,
      "Die Ephemeridentabelle ist voll. Die Ausgabe zeigt nur die ersten %1 Zeilen; die "
      "Zeitpunkte danach wurden nicht berechnet.",

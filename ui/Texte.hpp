@@ -175,6 +175,8 @@ enum class TextNr : int {
     ParKLimitFehlerhaft,
     ParKRadiusEingeben,
     ParKRadiusFehlerhaft,
+    // "%1" instants the conjunction search looked at (as many as a table holds rows)
+    RechKonjunktionenGekuerzt,
     RechEphemerideVoll,     // "%1" capacity of the table
     RechKonjunktionenVoll,  // "%1" capacity of the table
     RechKeinObjekt,         // no current object to compute for

@@ -19,6 +19,7 @@
 #include "engine/Arbeiter.hpp"
 #include "engine/Bitgleich.hpp"
 #include "engine/Fortschritt.hpp"
+#include "engine/Fortschrittsprotokoll.hpp"
 #include "engine/Rechenbereich.hpp"
 #include "engine/Testort.hpp"
 #include "engine/Topozentrisch.hpp"
@@ -28,38 +29,9 @@ using namespace zenaro;
 using zenaro::test::Bereich;
 using zenaro::test::FehlerNummer;
 using zenaro::test::Ort;
+using zenaro::test::Protokoll;
 
 namespace {
-
-// Records every call on the progress window and every processing of messages.
-class Protokoll final : public IFortschrittsanzeige, public INachrichtenverarbeitung {
-public:
-    std::vector<std::string> Ereignisse;
-    void SetzeBereich(std::int32_t mi, std::int32_t ma, std::int32_t s) override {
-        Ereignisse.push_back("Bereich " + std::to_string(mi) + " " + std::to_string(ma) + " " +
-                             std::to_string(s));
-    }
-    void SetzePosition(std::int32_t p) override {
-        Ereignisse.push_back("Position " + std::to_string(p));
-    }
-    void SetzeFarbe(std::uint32_t f) override {
-        Ereignisse.push_back("Farbe " + std::to_string(f));
-    }
-    void Zeigen() override { Ereignisse.push_back("Zeigen"); }
-    void Schritt() override { Ereignisse.push_back("Schritt"); }
-    void Verbergen() override { Ereignisse.push_back("Verbergen"); }
-    void NachrichtenVerarbeiten() override { Ereignisse.push_back("Nachrichten"); }
-
-    // The events without the processings of messages while a row was awaited (those
-    // not directly after a step), whose number depends on the threads' speed.
-    std::vector<std::string> Folge() const {
-        std::vector<std::string> folge;
-        for (const std::string& e : Ereignisse)
-            if (e != "Nachrichten" || (!folge.empty() && folge.back() == "Schritt"))
-                folge.push_back(e);
-        return folge;
-    }
-};
 
 struct TKomet {
     const char* Name;
@@ -123,12 +95,6 @@ protected:
     void TearDown() override {
         SetzeFortschrittsanzeige(nullptr);
         SetzeNachrichtenverarbeitung(nullptr);
-    }
-
-    std::int32_t Anzahl(const std::string& ereignis) const {
-        std::int32_t n = 0;
-        for (const auto& e : protokoll.Folge()) n += e == ereignis;
-        return n;
     }
 };
 
@@ -307,8 +273,8 @@ TEST_F(Ephemeride_, TheStopInstantIsIncludedAndAShortRangeGivesOneRow) {
     EXPECT_EQ(Ephemeride[3].Tag, 14);
     EXPECT_NEAR(Ephemeride[3].Zeit, 20.0L, 1e-12L);
     EXPECT_EQ(protokoll.Ereignisse.front(), "Bereich 0 2 1");
-    EXPECT_EQ(Anzahl("Schritt"), 3);
-    EXPECT_EQ(Anzahl("Nachrichten"), 3);
+    EXPECT_EQ(protokoll.Anzahl("Schritt"), 3);
+    EXPECT_EQ(protokoll.Anzahl("Nachrichten"), 3);
     EXPECT_EQ(protokoll.Ereignisse.back(), "Verbergen");
 
     // A stop less than one step after the start: one row. Hours and days add up.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/Bitgleich.hpp"
 #include "engine/Datendateien.hpp"
 #include "engine/Ephemeride.hpp"
+#include "engine/Fortschrittsprotokoll.hpp"
 #include "engine/Rechenbereich.hpp"
 #include "engine/Testkomet.hpp"
 
@@ -360,6 +362,8 @@ using test::Testkomet;
 class KonjSuche : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetzeFortschrittsanzeige(&protokoll);
+        SetzeNachrichtenverarbeitung(&protokoll);
         Orte[1].Name = "Testort";
         Orte[1].Laenge = 10.0L;  // 10 degrees west
         Orte[1].Breite = 50.0L;
@@ -385,10 +389,15 @@ protected:
         AnzahlKonjPositionen = 0;
         AnzahlKonjunktionen = 0;
         KonjunktionenVoll = false;
+        KonjunktionenGekuerzt = false;
         ZonenOffset = 0.0L;
+        SetzeFortschrittsanzeige(nullptr);
+        SetzeNachrichtenverarbeitung(nullptr);
     }
 
     static void Objekt(const TBahnelement& e) { Objekte[++AnzahlObjekte] = e; }
+
+    test::Protokoll protokoll;
 };
 
 TEST_F(KonjSuche, PositionIsTheTopocentricPlaceAndMagnitudeAtTheLocalDateAndTime) {
@@ -496,6 +505,12 @@ TEST_F(KonjSuche, OneRowPerPairAndInstantOverTheRange) {
         EXPECT_EQ(z.RA1, z.RA2) << i;
     }
     EXPECT_EQ(Konjunktionen[1].Wochentag, "Mo");
+    // The progress window over the three instants, one step each, messages processed
+    // after every step.
+    const std::vector<std::string> fortschritt = {
+        "Bereich 0 3 1", "Farbe 16776960", "Position 0", "Zeigen",      "Schritt",  "Nachrichten",
+        "Schritt",       "Nachrichten",    "Schritt",    "Nachrichten", "Verbergen"};
+    EXPECT_EQ(protokoll.Folge(), fortschritt);
     EXPECT_EQ(AnzahlKonjPositionen, 3);  // the last instant's positions, all bright
     EXPECT_EQ(AktObjekt, 2);             // the current object is back
     // The instant after the last pass, accumulated by addition.
@@ -586,7 +601,8 @@ TEST_F(KonjSuche, OnlyObjectsAtOrBrighterThanTheLimitTakePart) {
     EXPECT_EQ(AnzahlKonjPositionen, 0);
 }
 
-TEST_F(KonjSuche, TheCurrentObjectIsRestoredAlsoWhenAnErrorEndsTheSearch) {
+// Whatever the error, the progress window is closed again.
+TEST_F(KonjSuche, TheCurrentObjectIsRestoredAndTheProgressHiddenAlsoWhenAnErrorEndsTheSearch) {
     Objekt(Testkomet());
     TBahnelement kaputt = Testkomet();
     kaputt.Exzentrizitaet = std::nanl("");
@@ -595,8 +611,21 @@ TEST_F(KonjSuche, TheCurrentObjectIsRestoredAlsoWhenAnErrorEndsTheSearch) {
     AktObjekt = 3;
     EXPECT_THROW(KonjunktionenSuchen(), ELaufzeitfehler);
     EXPECT_EQ(AktObjekt, 3);
+    EXPECT_EQ(protokoll.Anzahl("Zeigen"), 1);
+    EXPECT_EQ(protokoll.Letztes(), "Verbergen");
 
+    // Running out of memory while the window system runs, after the first instant.
     Objekte[2] = Testkomet(260.0L);
+    Bereich(2024, 4, 15, 0.0L, 2024, 4, 16, 0.0L, 0, 12.0L);
+    protokoll.Ereignisse.clear();
+    protokoll.BeiSchritt = [] { throw std::bad_alloc(); };
+    EXPECT_THROW(KonjunktionenSuchen(), std::bad_alloc);
+    protokoll.BeiSchritt = nullptr;
+    EXPECT_EQ(AktObjekt, 3);
+    EXPECT_EQ(protokoll.Anzahl("Schritt"), 1);
+    EXPECT_EQ(protokoll.Letztes(), "Verbergen");
+    Bereich(2024, 4, 15, 0.0L, 2024, 4, 15, 0.0L, 1, 0.0L);
+
     AktObjekt = 1;
     KonjunktionenSuchen();
     EXPECT_EQ(AktObjekt, 1);
@@ -660,13 +689,16 @@ TEST_F(KonjSuche, ALocationThatGivesNoPlaceEndsTheSearchWithTheErrorOfTheEphemer
     }
 }
 
-TEST_F(KonjSuche, MoreConjunctionsThanTheTableHoldsEndTheSearchWithTheFlag) {
+// A table holds 10000 rows: the search ends with the flag of the limit it reached,
+// the conjunctions found or the instants looked at.
+TEST_F(KonjSuche, MoreConjunctionsOrInstantsThanATableHoldsEndTheSearchWithTheirFlag) {
     // 142 objects in one place give 10011 pairs at the first instant already.
     for (int i = 0; i < 142; ++i) Objekt(Testkomet());
     Bereich(2024, 4, 15, 0.0L, 2024, 4, 20, 0.0L, 1, 0.0L);
     KonjunktionenSuchen();
     EXPECT_EQ(AnzahlKonjunktionen, 10000);
     EXPECT_TRUE(KonjunktionenVoll);
+    EXPECT_FALSE(KonjunktionenGekuerzt);
     EXPECT_EQ(Konjunktionen[10000].Tag, 15);                      // all from the first instant
     EXPECT_EQ(Konjunktionen[10000].ObjektNr1, 137);               // the pairs in their order up to
     EXPECT_EQ(Konjunktionen[10000].ObjektNr2, 141);               // (137, 141)
@@ -679,6 +711,42 @@ TEST_F(KonjSuche, MoreConjunctionsThanTheTableHoldsEndTheSearchWithTheFlag) {
     KonjunktionenSuchen();
     EXPECT_EQ(AnzahlKonjunktionen, 9870);
     EXPECT_FALSE(KonjunktionenVoll);
+
+    // One object over n daily instants at noon.
+    for (std::int32_t i = 2; i <= AnzahlObjekte; ++i) Objekte[i] = TBahnelement{};
+    AnzahlObjekte = 1;
+    KonjGrenzgroesse = 99.0L;
+    const Extended start = DATETOMJD(15, 4, 2024, 12.0L);
+    const auto zeitpunkte = [this, start](std::int32_t n) {
+        std::int32_t tag = 0, monat = 0, jahr = 0;
+        Extended stunde = 0.0L;
+        MJDTODATE(start + (n - 1), tag, monat, jahr, stunde);
+        Bereich(2024, 4, 15, 12.0L, jahr, monat, tag, 12.0L, 1, 0.0L);
+        protokoll.Ereignisse.clear();
+        KonjunktionenSuchen();
+    };
+    // As many instants as a table holds: every one is searched.
+    zeitpunkte(MaxZeilen);
+    EXPECT_FALSE(KonjunktionenGekuerzt);
+    EXPECT_EQ(KonjZeitMJD, start + MaxZeilen);
+    EXPECT_EQ(protokoll.Erstes(), "Bereich 0 10000 1");
+    EXPECT_EQ(protokoll.Anzahl("Schritt"), MaxZeilen);
+    // One more: only the first 10000 are searched, the last of them on 31.08.2051
+    // (15.04.2024 + 9999 days); the instant after the last pass is the one left out.
+    zeitpunkte(MaxZeilen + 1);
+    EXPECT_TRUE(KonjunktionenGekuerzt);
+    EXPECT_FALSE(KonjunktionenVoll);
+    ASSERT_EQ(AnzahlKonjPositionen, 1);
+    EXPECT_EQ(KonjPositionen[1].Tag, 31);
+    EXPECT_EQ(KonjPositionen[1].Monat, 8);
+    EXPECT_EQ(KonjPositionen[1].Jahr, 2051);
+    EXPECT_EQ(KonjZeitMJD, start + MaxZeilen);
+    EXPECT_EQ(protokoll.Erstes(), "Bereich 0 10000 1");
+    EXPECT_EQ(protokoll.Anzahl("Schritt"), MaxZeilen);
+    EXPECT_EQ(protokoll.Letztes(), "Verbergen");
+    // The next search starts afresh.
+    zeitpunkte(1);
+    EXPECT_FALSE(KonjunktionenGekuerzt);
 }
 
 // ---------------------------------------------------------------------------

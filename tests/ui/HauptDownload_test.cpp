@@ -1,20 +1,23 @@
 // The comet list download of the main window, with the transfer replaced: the
-// list converted and reported, and a failed or useless transfer that changes
-// nothing.
+// list converted and reported, a failed or useless transfer that changes
+// nothing, and a click given during the transfer that is not carried out.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Anwendungsumgebung.hpp"
+#include "HauptUmgebung.hpp"
 #include "engine/ZenaroDef.hpp"
 #include "ui/HauptUnit.hpp"
 #include "ui/Plattform/Herunterladen.hpp"
@@ -77,6 +80,7 @@ protected:
                 adressen.push_back(url);
                 dateien.push_back(datei);
                 sanduhr = SanduhrAktiv();
+                if (waehrendDerUebertragung) waehrendDerUebertragung();
                 if (erfolg) std::ofstream(datei, std::ios::binary) << inhalt;
                 return erfolg;
             });
@@ -87,6 +91,7 @@ protected:
     std::unique_ptr<THauptForm> form;
     std::vector<std::string> adressen, dateien;
     bool sanduhr = false;
+    std::function<void()> waehrendDerUebertragung;
 };
 
 TEST_F(HauptDownload, ListeWirdUebernommenUndGemeldet) {
@@ -94,7 +99,12 @@ TEST_F(HauptDownload, ListeWirdUebernommenUndGemeldet) {
     for (int i = 1; i <= 3; ++i) liste += Listenzeile(i) + "\r\n";
     const auto ersatz = Uebertragung(true, liste);
     ElementeGeaendert = false;
+    // A second click while the transfer blocks the window starts no second download
+    // when the window system runs again.
+    waehrendDerUebertragung = [this] { test::KlickEinreihen(form->Button1); };
     form->Button1->click();
+    waehrendDerUebertragung = nullptr;
+    QCoreApplication::processEvents();
     EXPECT_EQ(adressen, std::vector<std::string>{KometenlisteAdresse});
     EXPECT_EQ(dateien, std::vector<std::string>{DatenVerzeichnis + "Soft02Cmt.txt"});
     EXPECT_TRUE(sanduhr);

@@ -1,12 +1,14 @@
 // The calculation road of the main window's three buttons: validation first,
 // the hourglass, the ephemeris once or per object, the outputs of the three
-// sinks in their order, and what happens at errors, full tables and a second
-// press during a running calculation.
+// sinks in their order, and what happens at errors, full tables, a second
+// press during a running calculation and input left waiting when it ends.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputDevice>
@@ -15,6 +17,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 #include <new>
@@ -39,18 +42,34 @@
 namespace zenaro {
 namespace {
 
-// Stands in for the processing of pending messages during the ephemeris: notes
-// whether the hourglass is shown at each processing and runs what a test wants to
-// happen then (a click of the user, for example). Messages are processed after
-// every step and also while a row is awaited, so there may be more processings
-// than steps.
-class TSchritte final : public INachrichtenverarbeitung {
+// Stands in for the progress window and the processing of pending messages
+// during the computations of a road: notes whether the hourglass is shown at each
+// processing, and whether the conjunction search runs then (the progress window
+// was shown a second time), and runs what a test wants to happen then (a click of
+// the user, for example). Messages are processed after every step and also while
+// a step is awaited, so there may be more processings than steps.
+class TSchritte final : public INachrichtenverarbeitung, public IFortschrittsanzeige {
 public:
     void NachrichtenVerarbeiten() override {
         sanduhr.push_back(SanduhrAktiv());
+        if (gezeigt == 2) sanduhrBeiDerSuche.push_back(SanduhrAktiv());
         if (beimSchritt) beimSchritt();
     }
+    void SetzeBereich(std::int32_t, std::int32_t, std::int32_t) override {}
+    void SetzePosition(std::int32_t) override {}
+    void SetzeFarbe(std::uint32_t) override {}
+    void Zeigen() override { ++gezeigt; }
+    void Schritt() override {}
+    void Verbergen() override {}
+    // Before the next road.
+    void Leeren() {
+        sanduhr.clear();
+        sanduhrBeiDerSuche.clear();
+        gezeigt = 0;
+    }
     std::vector<bool> sanduhr;
+    std::vector<bool> sanduhrBeiDerSuche;
+    int gezeigt = 0;
     std::function<void()> beimSchritt;
 };
 
@@ -97,6 +116,7 @@ protected:
         AnzahlHellParameter = 0;
         AlleObjekte = false;
         SetzeNachrichtenverarbeitung(&schritte);
+        SetzeFortschrittsanzeige(&schritte);
         FormAnlegen();
     }
     // A main window of the current edition with valid parameters.
@@ -123,6 +143,7 @@ protected:
         form.reset();
         Englisch = false;
         SetzeNachrichtenverarbeitung(nullptr);
+        SetzeFortschrittsanzeige(nullptr);
         NormalerCursor();
         AnzahlObjekte = 0;
         AnzahlOrte = 0;
@@ -170,6 +191,7 @@ TEST_F(HauptRechnung, FensterUndSanduhrMitKonjunktionen) {
     EXPECT_EQ(AnzahlZeilen, 2);  // the current object over two days
     EXPECT_EQ(Ephemeride[1].ObjektNr, 2);
     JedesMal(schritte.sanduhr, true);
+    JedesMal(schritte.sanduhrBeiDerSuche, true);  // the search's two instants too
     EXPECT_FALSE(SanduhrAktiv());
     // The ephemeris table first, then the conjunction table.
     EXPECT_EQ(Fenster(), (std::vector<const char*>{"Ephemeride", "Konjunktionen"}));
@@ -253,25 +275,30 @@ TEST_F(HauptRechnung, DruckUndSpeicherSenken) {
             dialoge += e.Aufruf == TDruckRekorder::TAufruf::Dialog;
         EXPECT_EQ(dialoge, 2u);
         JedesMal(schritte.sanduhr, true);
+        JedesMal(schritte.sanduhrBeiDerSuche, true);
     }
-    schritte.sanduhr.clear();
+    schritte.Leeren();
     {
         TSpeicherdialogRekorder dialoge;
         form->SpeicherButton->click();
         EXPECT_EQ(dialoge.Gezeigt().size(), 2u);
         JedesMal(schritte.sanduhr, false);
+        JedesMal(schritte.sanduhrBeiDerSuche, false);
         EXPECT_FALSE(SanduhrAktiv());
     }
     EXPECT_TRUE(Fenster().empty());
     EXPECT_TRUE(meldungen.Texte().empty());
 }
 
-// A click on any calculation button or on the download while the ephemeris lets
-// messages through starts nothing, and the object and location editors cannot
-// change the current object inside the all-objects loop; all of them are back
-// afterwards.
+// A click on any calculation button or on the download while the ephemeris or
+// the conjunction search lets messages through starts nothing, and the object
+// and location editors cannot change the current object inside the all-objects
+// loop or what the search reads; all of them are back afterwards. Input still
+// waiting when the road ends (a click, a key press, the wheel, the close box) is
+// dropped, not carried out afterwards.
 TEST_F(HauptRechnung, KeinZweiterLaufWaehrendDerRechnung) {
     form->Button1->setEnabled(true);
+    form->KonjCheckBox->setChecked(true);
     const std::vector<QWidget*> gesperrt{form->BerechnungsButton, form->DruckButton,
                                          form->SpeicherButton,    form->Button1,
                                          form->ObjektBox,         form->OrtBox};
@@ -283,14 +310,26 @@ TEST_F(HauptRechnung, KeinZweiterLaufWaehrendDerRechnung) {
             k->click();
         form->BerechnungsButtonClick();
         form->SpeicherButtonClick();
+        test::KlickEinreihen(form->BerechnungsButton);
+        for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(form->DruckButton,
+                                        new QKeyEvent(art, Qt::Key_Space, Qt::NoModifier));
+        QCoreApplication::postEvent(form->ZoneComboBox,
+                                    new QWheelEvent({5, 5}, {5, 5}, {}, {0, -120}, Qt::NoButton,
+                                                    Qt::NoModifier, Qt::NoScrollPhase, false));
+        QCoreApplication::postEvent(form.get(), new QCloseEvent);
     };
     TSpeicherdialogRekorder dialoge;
+    TDruckRekorder drucker;
     form->BerechnungsButton->click();
-    EXPECT_GE(schritte.sanduhr.size(), 2u);
-    JedesMal(waehrend, false, 12);
-    EXPECT_EQ(Fenster().size(), 1u);
+    QCoreApplication::processEvents();  // the window system runs again
+    EXPECT_GE(schritte.sanduhrBeiDerSuche.size(), 2u);
+    JedesMal(waehrend, false, 24);  // at the ephemeris' and the search's steps
+    EXPECT_EQ(Fenster(), (std::vector<const char*>{"Ephemeride", "Konjunktionen"}));
     EXPECT_TRUE(dialoge.Gezeigt().empty());
-    EXPECT_TRUE(meldungen.Texte().empty());
+    EXPECT_TRUE(drucker.Eintraege().empty());
+    EXPECT_EQ(form->ZoneComboBox->currentText(), "MEZ");
+    EXPECT_TRUE(meldungen.Texte().empty());  // no exit question either
     for (QWidget* k : gesperrt) EXPECT_TRUE(k->isEnabled());
     // A control that was off before the road stays off.
     EXPECT_FALSE(form->HellButton->isEnabled());
@@ -394,9 +433,11 @@ TEST_F(HauptRechnung, FehlerBeendetDenWegSauber) {
     EXPECT_EQ(AnzahlZeilen, 3);
 
     // While the rows are computed, with the progress window on screen, in both modes.
+    // A click given meanwhile is dropped as at the end of every road.
     std::vector<bool> gezeigt;
     schritte.beimSchritt = [&] {
         gezeigt.push_back(fortschritt.isVisible());
+        test::KlickEinreihen(form->BerechnungsButton);
         throw std::bad_alloc();
     };
     for (const bool englisch : {false, true}) {
@@ -404,6 +445,7 @@ TEST_F(HauptRechnung, FehlerBeendetDenWegSauber) {
         form->AllCheckBox->setChecked(englisch);
         meldungen.Leeren();
         EXPECT_NO_THROW(form->BerechnungsButtonClick());
+        QCoreApplication::processEvents();
         EXPECT_EQ(meldungen.Texte(),
                   std::vector<QString>{
                       englisch ? "There is not enough memory for this calculation; it was "
@@ -460,6 +502,28 @@ TEST_F(HauptRechnung, VolleTabellenWerdenGemeldet) {
     EXPECT_EQ(meldungen.Texte(),
               std::vector<QString>{"The conjunction table is full. The output shows only the "
                                    "first 10000 conjunctions; the search stopped there."});
+
+    // A range of more instants than a table holds (two years in hourly steps): the
+    // conjunctions of the first 10000, and the user is told so after the output.
+    // The ephemeris is cut short after its first row as above.
+    schritte.beimSchritt = [] { AnzahlZeilen = MaxZeilen; };
+    AnzahlObjekte = 1;
+    AktObjekt = 1;
+    Setze("StopdatumEdit", "01.03.2026");
+    Setze("TageEdit", "0");
+    Setze("StundenEdit", "1");
+    for (const bool englisch : {false, true}) {
+        Englisch = englisch;
+        meldungen.Leeren();
+        form->SpeicherButton->click();
+        ASSERT_EQ(meldungen.Texte().size(), 2u);
+        EXPECT_EQ(meldungen.Texte()[1],
+                  englisch ? "The range holds more instants than a table holds. Conjunctions were "
+                             "searched for at the first 10000 instants only."
+                           : "Der Zeitraum umfasst mehr Zeitpunkte, als eine Tabelle fasst. Die "
+                             "Konjunktionen wurden nur für die ersten 10000 Zeitpunkte gesucht.");
+        EXPECT_EQ(meldungen.Eintraege()[1].art, TMeldungsart::Information);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <memory>
 #include <string>
@@ -37,6 +39,18 @@ inline TBahnelement Objekt(const char* name, Extended tag = 23.5L) {
     objekt.H11 = 10.0L;
     objekt.N = 4.0L;
     return objekt;
+}
+
+// A click of the user on `knopf` that waits in the queue, as one given while the
+// window did not run: it is carried out when pending events are next processed.
+inline void KlickEinreihen(QWidget* knopf) {
+    const QPointF mitte = QRectF(knopf->rect()).center();
+    QCoreApplication::postEvent(
+        knopf, new QMouseEvent(QEvent::MouseButtonPress, mitte, knopf->mapToGlobal(mitte),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        knopf, new QMouseEvent(QEvent::MouseButtonRelease, mitte, knopf->mapToGlobal(mitte),
+                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 inline TOrt Ort(const char* name, Extended laenge, Extended breite) {

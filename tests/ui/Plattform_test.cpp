@@ -1,16 +1,23 @@
 // The platform layer: recorded message boxes, the hourglass, the processing of
-// pending messages, and the application's error box for runtime errors of event
-// handlers.
+// pending messages and the input left waiting, and the application's error box
+// for runtime errors of event handlers.
 #include "ui/Plattform/Plattform.hpp"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "Anwendungsumgebung.hpp"
 #include "engine/ZenaroDef.hpp"
@@ -147,7 +154,52 @@ TEST_F(Plattform, SanduhrVerschachteltNicht) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(Plattform, NachrichtenWerdenWaehrendDerBerechnungVerarbeitet) {
+// The user's input of every kind, posted to `ziel` as if it waited in the queue of
+// the window system, and the program's own event of type User after it.
+const std::vector<QEvent::Type> Eingabearten{QEvent::MouseButtonPress,
+                                             QEvent::MouseButtonRelease,
+                                             QEvent::MouseButtonDblClick,
+                                             QEvent::KeyPress,
+                                             QEvent::KeyRelease,
+                                             QEvent::Wheel,
+                                             QEvent::Close,
+                                             QEvent::User};
+
+void EingabenEinreihen(QObject* ziel) {
+    for (const QEvent::Type art : Eingabearten) {
+        QEvent* ereignis = nullptr;
+        if (art == QEvent::KeyPress || art == QEvent::KeyRelease)
+            ereignis = new QKeyEvent(art, Qt::Key_Return, Qt::NoModifier);
+        else if (art == QEvent::Wheel)
+            ereignis = new QWheelEvent({1, 1}, {1, 1}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                                       Qt::NoScrollPhase, false);
+        else if (art == QEvent::Close)
+            ereignis = new QCloseEvent;
+        else if (art == QEvent::User)
+            ereignis = new QEvent(art);
+        else
+            ereignis = new QMouseEvent(art, {1, 1}, {1, 1}, Qt::LeftButton, Qt::LeftButton,
+                                       Qt::NoModifier);
+        QCoreApplication::postEvent(ziel, ereignis);
+    }
+}
+
+// Notes the events of those kinds that reach an object.
+class TEreignisse final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (std::find(Eingabearten.begin(), Eingabearten.end(), ereignis->type()) !=
+            Eingabearten.end())
+            arten.push_back(ereignis->type());
+        return false;
+    }
+    std::vector<QEvent::Type> arten;
+};
+
+// Pending messages are processed during a computation. At its end the input left
+// waiting is dropped and everything else carried out; input given afterwards
+// arrives again.
+TEST_F(Plattform, NachrichtenWerdenVerarbeitetUndLiegengebliebeneEingabenVerworfen) {
     TQtNachrichtenverarbeitung verarbeitung;
     SetzeNachrichtenverarbeitung(&verarbeitung);
     bool gelaufen = false;
@@ -155,6 +207,21 @@ TEST_F(Plattform, NachrichtenWerdenWaehrendDerBerechnungVerarbeitet) {
     NachrichtenVerarbeiten();
     SetzeNachrichtenverarbeitung(nullptr);
     EXPECT_TRUE(gelaufen);
+
+    QWidget fenster;
+    TEreignisse ereignisse;
+    fenster.installEventFilter(&ereignisse);
+    EingabenEinreihen(&fenster);
+    gelaufen = false;
+    QTimer::singleShot(0, [&] { gelaufen = true; });
+    EingabenVerwerfen();
+    EXPECT_EQ(ereignisse.arten, std::vector<QEvent::Type>{QEvent::User});
+    EXPECT_TRUE(gelaufen);
+
+    ereignisse.arten.clear();
+    EingabenEinreihen(&fenster);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ereignisse.arten, Eingabearten);
 }
 
 TEST_F(Plattform, LaufzeitfehlerTextBeiderAusgaben) {
