@@ -16,6 +16,26 @@ namespace {
 
 constexpr std::int32_t Objektzahl = 300;
 
+// The location, zone, radius, limit and start (at 0 h) of a search.
+void SucheEinstellen(const char* ort, Extended laenge, Extended breite, Extended zone,
+                     Extended radius, Extended grenze, std::int32_t tag, std::int32_t monat,
+                     std::int32_t jahr) {
+    Orte[1].Name = ort;
+    Orte[1].Laenge = laenge;
+    Orte[1].Breite = breite;
+    AnzahlOrte = 1;
+    AktOrt = 1;
+    AktObjekt = 1;
+    ZonenOffset = zone;
+    HellParameterBenutzen = false;
+    KonjRadius = radius;
+    KonjGrenzgroesse = grenze;
+    StartTag = tag;
+    StartMonat = monat;
+    StartJahr = jahr;
+    StartStunde = 0.0L;
+}
+
 // 300 objects spread over the sky: elliptic orbits of every orientation, half of
 // them propagated from the perihelion time, half by mean anomaly.
 void DatenbankAnlegen() {
@@ -41,22 +61,9 @@ void DatenbankAnlegen() {
         Objekte[i] = e;
     }
     AnzahlObjekte = Objektzahl;
-    Orte[1].Name = "Sternwarte";
-    Orte[1].Laenge = -13.4L;
-    Orte[1].Breite = 52.5L;
-    AnzahlOrte = 1;
-    AktOrt = 1;
-    AktObjekt = 1;
-    ZonenOffset = 1.0L;
-    HellParameterBenutzen = false;
     // One degree: about five pairs per instant, so that the table takes every
-    // conjunction of the 721 instants.
-    KonjRadius = 1.0L;
-    KonjGrenzgroesse = 40.0L;  // every object qualifies
-    StartTag = 1;
-    StartMonat = 3;
-    StartJahr = 2024;
-    StartStunde = 0.0L;
+    // conjunction of the 721 instants; every object qualifies.
+    SucheEinstellen("Sternwarte", -13.4L, 52.5L, 1.0L, 1.0L, 40.0L, 1, 3, 2024);
     StopTag = 31;
     StopMonat = 3;
     StopJahr = 2024;
@@ -86,20 +93,7 @@ void BM_KometenJedeMinute(benchmark::State& state) {
         state.SkipWithError("the 952 comets of data/Bahnelem.dat are not there");
         return;
     }
-    Orte[1].Name = "Greenwich";
-    Orte[1].Laenge = 0.0L;
-    Orte[1].Breite = 51.48L;
-    AnzahlOrte = 1;
-    AktOrt = 1;
-    AktObjekt = 1;
-    ZonenOffset = 0.0L;
-    HellParameterBenutzen = false;
-    KonjRadius = 2.0L;
-    KonjGrenzgroesse = 12.0L;
-    StartTag = 24;
-    StartMonat = 8;
-    StartJahr = 2022;
-    StartStunde = 0.0L;
+    SucheEinstellen("Greenwich", 0.0L, 51.48L, 0.0L, 2.0L, 12.0L, 24, 8, 2022);
     MJDTODATE(
         DATETOMJD(StartTag, StartMonat, StartJahr, 0.0L) + static_cast<Extended>(state.range(0)),
         StopTag, StopMonat, StopJahr, StopStunde);
