@@ -362,11 +362,15 @@ Dateiinhalt DateiLesen(const char* name, std::size_t satzgroesse, std::int64_t m
 // The key of a file in Staende.
 std::string StandSchluessel(const char* name) { return Verzeichnis() + Kleinbuchstaben(name); }
 
-// Whether the rewrites of the file `name` look for another writer's changes: the
-// files of the three tables that the program changes. The settings file is not
-// among them (the last one to end wins), nor are the catalogues (never written).
-bool StandVerfolgt(const char* name) {
-    return name == DateiBahnelemente || name == DateiOrte || name == DateiHellParameter;
+// Remembers what this program read from the file `name` or wrote to it.
+void StandMerken(const char* name, bool vorhanden, std::uint64_t groesse, timespec zeit,
+                 std::vector<std::uint8_t> inhalt, std::vector<std::uint8_t> tabelle) {
+    TDateiStand& stand = Staende[StandSchluessel(name)];
+    stand.Vorhanden = vorhanden;
+    stand.Groesse = groesse;
+    stand.Zeit = zeit;
+    stand.Inhalt = std::move(inhalt);
+    stand.Tabelle = std::move(tabelle);
 }
 
 // The records of slots 1..count in their file form.
@@ -391,16 +395,13 @@ bool TabelleLesen(const char* name, std::size_t satzgroesse, Tabelle<T, N>& tabe
     Dateiinhalt inhalt = DateiLesen(name, satzgroesse, kapazitaet, false);
     std::erase_if(UeberzaehligeDateien,
                   [&](const TUeberzaehligeDatei& d) { return d.Datei == inhalt.pfad; });
+    // Only the tables the program writes back are remembered (the catalogues,
+    // never written, have no file form to write).
     const auto standMerken = [&] {
-        if constexpr (requires(const T& satz, std::uint8_t* b) { Kodieren(satz, b); }) {
-            if (!StandVerfolgt(name)) return;
-            TDateiStand& stand = Staende[StandSchluessel(name)];
-            stand.Vorhanden = inhalt.vorhanden;
-            stand.Groesse = inhalt.groesse;
-            stand.Zeit = inhalt.zeit;
-            stand.Inhalt = std::move(inhalt.bytes);
-            stand.Tabelle = TabelleKodieren(name, satzgroesse, tabelle, anzahl);
-        }
+        if constexpr (requires(const T& satz, std::uint8_t* b) { Kodieren(satz, b); })
+            StandMerken(name, inhalt.vorhanden, inhalt.groesse, inhalt.zeit,
+                        std::move(inhalt.bytes),
+                        TabelleKodieren(name, satzgroesse, tabelle, anzahl));
     };
     if (!inhalt.vorhanden) {
         anzahl = 0;
@@ -542,13 +543,10 @@ std::string SicherungAnlegen(const std::string& pfad, const char* endung) {
                 return ziel;
             }
             if (errno == EEXIST) continue;
-            // No hard link possible here: a copy, written once and tried under
-            // each free name.
-            const struct stat quelle = [&] {
-                struct stat i {};
-                if (::stat(pfad.c_str(), &i) != 0) OsFehler(errno, FehlerLesen, pfad);
-                return i;
-            }();
+            // No hard link possible here: a copy with the file's mode, written once
+            // and tried under each free name.
+            struct stat quelle {};
+            if (::stat(pfad.c_str(), &quelle) != 0) OsFehler(errno, FehlerLesen, pfad);
             temp = TemporaerSchreiben(ziel, GanzeDateiLesen(pfad), quelle.st_mode & 07777);
         }
         if (NeuUmbenennen(temp, ziel)) return ziel;
@@ -661,13 +659,10 @@ TSchreibergebnis DateiErsetzen(const char* name, const std::vector<std::uint8_t>
     Umbenennen(temp, pfad);
 
     if (fremd != TFremdeAenderung::Uebergehen) {
-        TDateiStand& neu = Staende[StandSchluessel(name)];
         struct stat jetzt {};
-        neu.Vorhanden = ::stat(pfad.c_str(), &jetzt) == 0;
-        neu.Groesse = static_cast<std::uint64_t>(jetzt.st_size);
-        neu.Zeit = jetzt.st_mtim;
-        neu.Inhalt = daten;
-        neu.Tabelle = daten;
+        const bool da = ::stat(pfad.c_str(), &jetzt) == 0;
+        StandMerken(name, da, static_cast<std::uint64_t>(jetzt.st_size), jetzt.st_mtim, daten,
+                    daten);
     }
     return ergebnis;
 }
