@@ -91,9 +91,10 @@ std::int32_t THauptForm::DatumNachricht(std::int32_t code, std::int32_t wert) {
             StartMinuteWahl = wert;
             break;
         case DatumZone:
-            // Only the setting; the zone list keeps its selection. A value that
-            // names no zone (a picker without selection) is not stored.
-            if (wert >= 0 && wert < AnzahlZeitzonen) ZonenIndex = wert;
+            // The chosen zone becomes the zone list's selection too, so that the
+            // next calculation uses the zone the user sees. A value that names no
+            // zone (a picker without selection) changes nothing.
+            if (wert >= 0 && wert < AnzahlZeitzonen) ZoneZeigen(wert);
             break;
         case DatumStartUebernehmen:
             PaarSetzen(StartTag, StartMonat, StartJahr, StartStundeWahl, StartMinuteWahl,
@@ -136,6 +137,13 @@ void THauptForm::TagesDatumButtonClick() {
     StopdatumEdit->setText(Win1252AlsQString(Stopdatum.Text()));
     Startzeitedit->setText(Win1252AlsQString(Startzeit.Text()));
     StopzeitEdit->setText(Win1252AlsQString(Stopzeit.Text()));
+}
+
+void THauptForm::ZoneZeigen(std::int32_t index) {
+    ZonenIndex = index;
+    ZoneComboBox->setCurrentIndex(index);
+    // Also when the index was selected already, typed text gives way to the name.
+    ZoneComboBox->setEditText(ZoneComboBox->itemText(index));
 }
 
 void THauptForm::ZoneComboBoxChange() {

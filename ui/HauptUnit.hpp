@@ -171,6 +171,9 @@ public:
     std::int32_t DatumNachricht(std::int32_t code, std::int32_t wert);
     void TagesDatumButtonClick();
     void ZoneComboBoxChange();
+    // Zone `index` (0..51) becomes the stored zone and the zone list's
+    // selection, its name the list's text.
+    void ZoneZeigen(std::int32_t index);
 
     // --- Brightness editor (HauptHell.cpp) ------------------------------------
     void HellButtonClick();

@@ -268,8 +268,15 @@ TEST_F(DatumHaupt, StartWaehlenUndUebernehmen) {
     EXPECT_EQ(Startdatum.Text(), "05.03.2027");
     EXPECT_EQ(Startzeit.Text(), "07:05");
     EXPECT_EQ(std::make_tuple(StartTag, StartMonat, StartJahr), std::make_tuple(5, 3, 2027));
+    // The picker's zone is the main list's zone from now on, and so the zone of
+    // the next calculation: MESZ, UTC+2, not the AKST shown before.
     EXPECT_EQ(ZonenIndex, 28);
-    EXPECT_EQ(haupt_->ZoneComboBox->currentIndex(), 3);  // the main list stays
+    EXPECT_EQ(haupt_->ZoneComboBox->currentIndex(), 28);
+    EXPECT_EQ(haupt_->ZoneComboBox->currentText(), "MESZ");
+    bool fehler = true;
+    haupt_->ParameterPruefen(fehler);
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(ZonenOffset, 2.0L);
     EXPECT_EQ(haupt_->StopdatumEdit->text(), "02.01.2026");
 
     // Cancel in a new picker changes nothing.
@@ -325,11 +332,16 @@ TEST_F(DatumHaupt, HandlerSchreibtZahlenMitNullen) {
     EXPECT_EQ(haupt_->StopzeitEdit->text(), "10:59");
     EXPECT_EQ(Stopdatum.Text(), "31.12.1234");
 
-    // A zone value that names no zone is not stored; unknown codes do nothing.
-    ZonenIndex = 5;
+    // A zone value that names no zone changes nothing; unknown codes do nothing.
+    // A zone replaces text typed into the list even when it was selected already.
+    haupt_->DatumNachricht(6, 5);
+    haupt_->ZoneComboBox->setEditText("Berlin");
+    EXPECT_EQ(haupt_->DatumNachricht(6, 5), 1);
+    EXPECT_EQ(haupt_->ZoneComboBox->currentText(), "AT");
     EXPECT_EQ(haupt_->DatumNachricht(6, -1), 1);
     EXPECT_EQ(haupt_->DatumNachricht(6, AnzahlZeitzonen), 1);
     EXPECT_EQ(ZonenIndex, 5);
+    EXPECT_EQ(haupt_->ZoneComboBox->currentIndex(), 5);
     EXPECT_EQ(haupt_->DatumNachricht(14, 3), 1);
     EXPECT_EQ(haupt_->DatumNachricht(0, 3), 1);
     EXPECT_EQ(haupt_->StartdatumEdit->text(), "05.01.0987");
