@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
@@ -52,17 +50,6 @@ bool ParameterReal(const std::string& text, Extended& wert) {
     if (gelesen > FLT_MAX || gelesen < -FLT_MAX) return false;
     wert = static_cast<Extended>(static_cast<float>(gelesen));
     return true;
-}
-
-// Position (0-based) of the zone whose name equals the text but for the case of
-// its letters; -1 for a text that names no zone (an empty one among them).
-std::int32_t ZonenNummerOhneFall(const std::string& text) {
-    const auto gross = [](unsigned char c) { return std::toupper(c); };
-    for (std::int32_t i = 0; i < AnzahlZeitzonen; ++i) {
-        const std::string_view name = Zeitzonen[i].Name;
-        if (std::ranges::equal(name, text, {}, gross, gross)) return i;
-    }
-    return -1;
 }
 
 // The messages of one date field, in the order of its tests.
@@ -230,7 +217,7 @@ void THauptForm::ParameterPruefen(bool& Fehler) {
     // 6. Time zone. A typed name is the zone it names whatever its case ("mez" is
     // "MEZ"), and the list then shows the zone's own name, which every output
     // prints; any other text names no zone and is refused like an empty field.
-    const std::int32_t zone = ZonenNummerOhneFall(FeldText(ZoneComboBox->currentText()));
+    const std::int32_t zone = GewaehlteZone();
     if (zone < 0) return ParameterFehler(TextNr::ParZoneAuswaehlen, Fehler);
     ZoneZeigen(zone);
     ZeitzonenName = std::string(Zeitzonen[zone].Name);

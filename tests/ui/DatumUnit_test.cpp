@@ -367,13 +367,13 @@ TEST_F(DatumHaupt, ZonenlisteSetztDenIndex) {
     haupt_->ZoneComboBox->setCurrentIndex(28);
     emit haupt_->ZoneComboBox->activated(28);
     EXPECT_EQ(ZonenIndex, 28);
-    // Typed text: a zone name is found in the list; anything else keeps the index.
-    haupt_->ZoneComboBox->lineEdit()->setText("UTC");
-    emit haupt_->ZoneComboBox->lineEdit()->textEdited("UTC");
-    EXPECT_EQ(ZonenIndex, 45);
-    haupt_->ZoneComboBox->lineEdit()->setText("utc");
-    emit haupt_->ZoneComboBox->lineEdit()->textEdited("utc");
-    EXPECT_EQ(ZonenIndex, 45);
+    // Typed text: a zone name is found in the list whatever its case; anything
+    // else keeps the index.
+    for (const auto& [text, index] : {std::pair{"UTC", 45}, {"Berlin", 45}, {"mez", 31}}) {
+        haupt_->ZoneComboBox->lineEdit()->setText(text);
+        emit haupt_->ZoneComboBox->lineEdit()->textEdited(text);
+        EXPECT_EQ(ZonenIndex, index) << text;
+    }
 }
 
 }  // namespace
