@@ -349,7 +349,7 @@ extern bool HellParameterBenutzen;
 // check; read by the ephemeris, rising/setting and conjunction computations.
 extern Extended ZonenOffset;
 // Abbreviation of the chosen zone as shown in the titles. Written by the date
-// picker and the calculation road; read by the outputs.
+// picker, the calculation road and the parameter check; read by the outputs.
 extern std::string ZeitzonenName;
 // The checked start date. Written by the date picker and the parameter check;
 // read by the ephemeris and conjunction computations.

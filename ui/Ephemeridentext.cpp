@@ -254,7 +254,9 @@ std::string EphemeridenZeilenText(const TEphemeridenZeile& z) {
     s += z.TOptMond.Text();
     s += "  ";
     s += LinksAuffuellen(F(z.Hell, 3, 1), 4, ' ') + (z.HellAenderung >= 0.0L ? "+" : "-") + " ";
-    s += LinksAuffuellen(F(z.RAproStunde, 5, 2), 6, ' ') + "' ";
+    // The motion in right ascension is in minutes of time ("m"), the one in
+    // declination in arcminutes.
+    s += LinksAuffuellen(F(z.RAproStunde, 5, 2), 6, ' ') + "m ";
     s += LinksAuffuellen(F(z.DekProStunde, 5, 2), 6, ' ') + "' ";
     s += z.Sternbild.Text();
     if (DeepSkyAnzeigen) s += NaheBeiSpalte(z);

@@ -2,6 +2,8 @@
 // window message WM_DATUM, the today button and the zone list.
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/Hilfen.hpp"
@@ -33,11 +35,6 @@ void PaarSetzen(std::int32_t tag, std::int32_t monat, std::int32_t jahr, std::in
     zeit = MitNullen(stunde, 2) + ":" + MitNullen(minute, 2);
     datumEdit->setText(Win1252AlsQString(datum.Text()));
     zeitEdit->setText(Win1252AlsQString(zeit.Text()));
-}
-
-// The index of the zone named in the list's text (exact, case-sensitive), or -1.
-int ZonenIndexAus(const QComboBox& liste) {
-    return ZonenNummer(QStringAlsWin1252(liste.currentText()));
 }
 
 // A launch: one more picker, filled from one pair of edits and the zone list.
@@ -91,9 +88,10 @@ std::int32_t THauptForm::DatumNachricht(std::int32_t code, std::int32_t wert) {
             StartMinuteWahl = wert;
             break;
         case DatumZone:
-            // Only the setting; the zone list keeps its selection. A value that
-            // names no zone (a picker without selection) is not stored.
-            if (wert >= 0 && wert < AnzahlZeitzonen) ZonenIndex = wert;
+            // The chosen zone becomes the zone list's selection too, so that the
+            // next calculation uses the zone the user sees. A value that names no
+            // zone (a picker without selection) changes nothing.
+            if (wert >= 0 && wert < AnzahlZeitzonen) ZoneZeigen(wert);
             break;
         case DatumStartUebernehmen:
             PaarSetzen(StartTag, StartMonat, StartJahr, StartStundeWahl, StartMinuteWahl,
@@ -138,9 +136,24 @@ void THauptForm::TagesDatumButtonClick() {
     StopzeitEdit->setText(Win1252AlsQString(Stopzeit.Text()));
 }
 
+std::int32_t THauptForm::GewaehlteZone() const {
+    const std::string text = QStringAlsWin1252(ZoneComboBox->currentText());
+    const auto gross = [](unsigned char c) { return std::toupper(c); };
+    for (std::int32_t i = 0; i < AnzahlZeitzonen; ++i)
+        if (std::ranges::equal(Zeitzonen[i].Name, text, {}, gross, gross)) return i;
+    return -1;
+}
+
+void THauptForm::ZoneZeigen(std::int32_t index) {
+    ZonenIndex = index;
+    ZoneComboBox->setCurrentIndex(index);
+    // Also when the index was selected already, typed text gives way to the name.
+    ZoneComboBox->setEditText(ZoneComboBox->itemText(index));
+}
+
 void THauptForm::ZoneComboBoxChange() {
     // Typed text that names no zone leaves the stored index as it was.
-    const int index = ZonenIndexAus(*ZoneComboBox);
+    const std::int32_t index = GewaehlteZone();
     if (index >= 0) ZonenIndex = index;
 }
 

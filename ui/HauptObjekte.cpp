@@ -264,12 +264,14 @@ void THauptForm::ObjektSpeicherButtonClick() {
     // Marked before the file is written: when the write fails, the object
     // already changed in memory still reaches the file at exit.
     ElementeGeaendert = true;
+    // A refused save leaves every typed text in its field, to be mended there.
+    if (fehler) return;
     // The list and the fields follow the table also after a write error.
     const auto zeigen = qScopeGuard([this] {
         ObjektListeFuellen();
         ObjektAnzeigen(AktObjekt);
     });
-    if (!fehler) BahnelementeSpeichern();
+    BahnelementeSpeichern();
 }
 
 void THauptForm::ObjektLoeschButtonClick() {

@@ -1,7 +1,7 @@
 // Main window: the editor of the observing locations. The box shows AktOrt, the
-// location every calculation uses; New appends a location, Save checks the
-// fields and stores each one as soon as it passed, then rewrites the locations
-// file, Delete removes the current location. Outside 1..AnzahlOrte (an empty
+// location every calculation uses; New appends a location, Save checks all
+// fields and only then stores them and rewrites the locations file, Delete
+// removes the current location. Outside 1..AnzahlOrte (an empty
 // table) the fields are empty and Save and Delete do nothing.
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "engine/ShortString.hpp"
@@ -23,6 +24,23 @@
 namespace zenaro {
 
 bool OrtListeGeoeffnet = false;
+
+namespace {
+
+// The sign of a hemisphere typed or chosen from its list, the letter read
+// without regard to case: +1 for a text of `positiv` (north, west: the positive
+// directions of the table), -1 for one of `negativ`, 0 for any other text.
+int Halbkugel(const QString& text, std::initializer_list<QString> positiv,
+              std::initializer_list<QString> negativ) {
+    const auto gleich = [&text](const QString& buchstabe) {
+        return text.compare(buchstabe, Qt::CaseInsensitive) == 0;
+    };
+    if (std::ranges::any_of(positiv, gleich)) return 1;
+    if (std::ranges::any_of(negativ, gleich)) return -1;
+    return 0;
+}
+
+}  // namespace
 
 void THauptForm::OrtListeFuellen() {
     OrtComboBox->clear();
@@ -68,21 +86,31 @@ void THauptForm::OrtUebernehmen(bool& Fehler, std::int32_t n) {
         Fehler = true;
         return;
     }
-    TOrt& ort = Orte[n];
 
-    // Each part is stored as soon as it passed.
+    // Every field is checked before anything is stored, so that a refused save
+    // leaves the location as it was.
     const std::string name = QStringAlsWin1252(OrtComboBox->currentText());
     if (name.empty()) return fehler(TextNr::HauptOrtNameFehlt);
-    ort.Name = name;
 
-    Extended wert = 0.0L;
+    Extended breite = 0.0L;
     if (PhiEdit->text().isEmpty()) return fehler(TextNr::HauptBreiteFehlt);
-    if (!EinfachLesen(PhiEdit->text(), wert)) return fehler(TextNr::HauptBreiteFalsch);
-    ort.Breite = NSComboBox->currentText() == Text(TextNr::HauptSued) ? -wert : wert;
+    const int nordSued =
+        Halbkugel(NSComboBox->currentText(), {Text(TextNr::HauptNord)}, {Text(TextNr::HauptSued)});
+    if (!EinfachLesen(PhiEdit->text(), breite) || nordSued == 0)
+        return fehler(TextNr::HauptBreiteFalsch);
 
+    // East is "E" in either edition, and the list's own letter too ("O").
+    Extended laenge = 0.0L;
     if (LambdaEdit->text().isEmpty()) return fehler(TextNr::HauptLaengeFehlt);
-    if (!EinfachLesen(LambdaEdit->text(), wert)) return fehler(TextNr::HauptLaengeFalsch);
-    ort.Laenge = OWComboBox->currentText() == Text(TextNr::HauptOst) ? -wert : wert;
+    const int westOst = Halbkugel(OWComboBox->currentText(), {Text(TextNr::HauptWest)},
+                                  {Text(TextNr::HauptOst), QStringLiteral("E")});
+    if (!EinfachLesen(LambdaEdit->text(), laenge) || westOst == 0)
+        return fehler(TextNr::HauptLaengeFalsch);
+
+    TOrt& ort = Orte[n];
+    ort.Name = name;
+    ort.Breite = nordSued * breite;
+    ort.Laenge = westOst * laenge;
 }
 
 void THauptForm::OrtEntfernen(std::int32_t n) {
@@ -114,12 +142,14 @@ void THauptForm::OrtSpeicherButtonClick() {
     if (AktOrt < 1 || AktOrt > AnzahlOrte) return;
     bool fehler = false;
     OrtUebernehmen(fehler, AktOrt);
+    // A refused save leaves every typed text in its field, to be mended there.
+    if (fehler) return;
     // The list and the fields follow the table also after a write error.
     const auto zeigen = qScopeGuard([this] {
         OrtListeFuellen();
         OrtAnzeigen(AktOrt);
     });
-    if (!fehler) OrteSpeichern();
+    OrteSpeichern();
 }
 
 void THauptForm::OrtLoeschButtonClick() {

@@ -214,12 +214,14 @@ void THauptForm::ParameterPruefen(bool& Fehler) {
         SchrittweiteStunden = stunden;
     }
 
-    // 6. Time zone. A typed name that is not one of the zones counts with offset
-    // 0; it cannot be stored as an index, so the stored zone stays.
-    const std::string zone = FeldText(ZoneComboBox->currentText());
-    if (zone.empty()) return ParameterFehler(TextNr::ParZoneAuswaehlen, Fehler);
-    ZonenOffset = ZonenVersatz(zone);
-    if (const std::int32_t index = ZonenNummer(zone); index >= 0) ZonenIndex = index;
+    // 6. Time zone. A typed name is the zone it names whatever its case ("mez" is
+    // "MEZ"), and the list then shows the zone's own name, which every output
+    // prints; any other text names no zone and is refused like an empty field.
+    const std::int32_t zone = GewaehlteZone();
+    if (zone < 0) return ParameterFehler(TextNr::ParZoneAuswaehlen, Fehler);
+    ZoneZeigen(zone);
+    ZeitzonenName = std::string(Zeitzonen[zone].Name);
+    ZonenOffset = ZonenVersatz(ZeitzonenName);
 
     // 7. Deep-sky radius, read only when passages are asked for.
     if (NGCCheckBox->isChecked()) {

@@ -95,7 +95,7 @@ QComboBox* Liste(QComboBox* liste, const char* name, int x, int y, int breite) {
     liste->setEditable(true);
     // Typed text never becomes a new item: the items are the table's names.
     liste->setInsertPolicy(QComboBox::NoInsert);
-    // Typed text keeps its case: a typed "s" is not taken for the item "S".
+    // Typed text stays as typed; the code that reads a list decides what it means.
     liste->completer()->setCaseSensitivity(Qt::CaseSensitive);
     return liste;
 }

@@ -171,6 +171,12 @@ public:
     std::int32_t DatumNachricht(std::int32_t code, std::int32_t wert);
     void TagesDatumButtonClick();
     void ZoneComboBoxChange();
+    // The zone (0..51) that the zone list's text names, its letters compared
+    // without regard to case ("mez" is "MEZ"); -1 for a text that names none.
+    std::int32_t GewaehlteZone() const;
+    // Zone `index` (0..51) becomes the stored zone and the zone list's
+    // selection, its name the list's text.
+    void ZoneZeigen(std::int32_t index);
 
     // --- Brightness editor (HauptHell.cpp) ------------------------------------
     void HellButtonClick();

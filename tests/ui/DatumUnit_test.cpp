@@ -268,8 +268,15 @@ TEST_F(DatumHaupt, StartWaehlenUndUebernehmen) {
     EXPECT_EQ(Startdatum.Text(), "05.03.2027");
     EXPECT_EQ(Startzeit.Text(), "07:05");
     EXPECT_EQ(std::make_tuple(StartTag, StartMonat, StartJahr), std::make_tuple(5, 3, 2027));
+    // The picker's zone is the main list's zone from now on, and so the zone of
+    // the next calculation: MESZ, UTC+2, not the AKST shown before.
     EXPECT_EQ(ZonenIndex, 28);
-    EXPECT_EQ(haupt_->ZoneComboBox->currentIndex(), 3);  // the main list stays
+    EXPECT_EQ(haupt_->ZoneComboBox->currentIndex(), 28);
+    EXPECT_EQ(haupt_->ZoneComboBox->currentText(), "MESZ");
+    bool fehler = true;
+    haupt_->ParameterPruefen(fehler);
+    EXPECT_FALSE(fehler);
+    EXPECT_EQ(ZonenOffset, 2.0L);
     EXPECT_EQ(haupt_->StopdatumEdit->text(), "02.01.2026");
 
     // Cancel in a new picker changes nothing.
@@ -325,11 +332,16 @@ TEST_F(DatumHaupt, HandlerSchreibtZahlenMitNullen) {
     EXPECT_EQ(haupt_->StopzeitEdit->text(), "10:59");
     EXPECT_EQ(Stopdatum.Text(), "31.12.1234");
 
-    // A zone value that names no zone is not stored; unknown codes do nothing.
-    ZonenIndex = 5;
+    // A zone value that names no zone changes nothing; unknown codes do nothing.
+    // A zone replaces text typed into the list even when it was selected already.
+    haupt_->DatumNachricht(6, 5);
+    haupt_->ZoneComboBox->setEditText("Berlin");
+    EXPECT_EQ(haupt_->DatumNachricht(6, 5), 1);
+    EXPECT_EQ(haupt_->ZoneComboBox->currentText(), "AT");
     EXPECT_EQ(haupt_->DatumNachricht(6, -1), 1);
     EXPECT_EQ(haupt_->DatumNachricht(6, AnzahlZeitzonen), 1);
     EXPECT_EQ(ZonenIndex, 5);
+    EXPECT_EQ(haupt_->ZoneComboBox->currentIndex(), 5);
     EXPECT_EQ(haupt_->DatumNachricht(14, 3), 1);
     EXPECT_EQ(haupt_->DatumNachricht(0, 3), 1);
     EXPECT_EQ(haupt_->StartdatumEdit->text(), "05.01.0987");
@@ -355,13 +367,13 @@ TEST_F(DatumHaupt, ZonenlisteSetztDenIndex) {
     haupt_->ZoneComboBox->setCurrentIndex(28);
     emit haupt_->ZoneComboBox->activated(28);
     EXPECT_EQ(ZonenIndex, 28);
-    // Typed text: a zone name is found in the list; anything else keeps the index.
-    haupt_->ZoneComboBox->lineEdit()->setText("UTC");
-    emit haupt_->ZoneComboBox->lineEdit()->textEdited("UTC");
-    EXPECT_EQ(ZonenIndex, 45);
-    haupt_->ZoneComboBox->lineEdit()->setText("utc");
-    emit haupt_->ZoneComboBox->lineEdit()->textEdited("utc");
-    EXPECT_EQ(ZonenIndex, 45);
+    // Typed text: a zone name is found in the list whatever its case; anything
+    // else keeps the index.
+    for (const auto& [text, index] : {std::pair{"UTC", 45}, {"Berlin", 45}, {"mez", 31}}) {
+        haupt_->ZoneComboBox->lineEdit()->setText(text);
+        emit haupt_->ZoneComboBox->lineEdit()->textEdited(text);
+        EXPECT_EQ(ZonenIndex, index) << text;
+    }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ protected:
 const std::string BeispielRest = std::string(" 5h 12.0  ") + " -0" + G + " 24.0  " + " 1.2346  " +
                                  " 0.5000 " + "123.4" + G + " " + " 46" + G + " +  " + "   7% " +
                                  "05:45 " + "--:-- " + "22:30 46" + G + "   " + "22:30 " + "90" +
-                                 G + "  " + " 0   " + " 8.5+ " + "  0.12' " + " -1.50' " + "Ori";
+                                 G + "  " + " 0   " + " 8.5+ " + "  0.12m " + " -1.50' " + "Ori";
 
 TEST_F(Ephemeridentext_, HeaderAndDashLinesOfEveryLayoutInBothEditions) {
     const std::vector<std::size_t> einzeln = {0,  21, 31,  42,  51,  59,  66,  74,  80, 86,
@@ -263,9 +263,10 @@ TEST_F(Ephemeridentext_, ColumnEdgeCasesAndMarkers) {
     z.Hell = -1.25L;
     z.HellAenderung = 0.5L;
     EXPECT_EQ(spalte(z, 120, 6), "-1.3+ ");
+    // RA/h holds minutes of time ("m"), Dek./h arcminutes.
     z.RAproStunde = 123.456L;
     z.DekProStunde = -12.5L;
-    EXPECT_EQ(spalte(z, 126, 16), "123.46' -12.50' ");
+    EXPECT_EQ(spalte(z, 126, 16), "123.46m -12.50' ");
 }
 
 TEST_F(Ephemeridentext_, SingleObjectTitleBlockWithBrightnessSets) {
@@ -370,6 +371,9 @@ TEST_F(Ephemeridentext_, LegendOfEverySinkAndEdition) {
     EXPECT_EQ(deutsch[7], deutsch[13]);
     EXPECT_EQ(deutsch[12],
               "Mond          = Grad der Mondst\xF6rung zur optimalen Beobachtungszeit");
+    EXPECT_EQ(deutsch[15],
+              "RA/h, Dek./h  = St\xFCndliche Bewegung: Rekt. in Zeitminuten, Dekl. in "
+              "Bogenminuten");
     EXPECT_EQ(deutsch[16], "Stb           = Sternbild zu Rekt. und Dekl.");
     EXPECT_EQ(legende(TAusgabeSenke::Datei), deutsch);
     std::vector<std::string> druck = deutsch;
@@ -389,6 +393,8 @@ TEST_F(Ephemeridentext_, LegendOfEverySinkAndEdition) {
     const std::vector<std::string> englisch = legende(TAusgabeSenke::Fenster);
     ASSERT_EQ(englisch.size(), 17u);
     EXPECT_EQ(englisch[0], "Legende:");
+    EXPECT_EQ(englisch[15],
+              "RA/h, Dec./h  = Movement per hour: RA in minutes of time, Dec in arcminutes");
     EXPECT_EQ(englisch[10], "Trans, TElev  = Time of transit and corresponding elevation");
     EXPECT_EQ(englisch[11],
               "TOpt, Elev    = Time for optimal observation and corresponding elevation");

@@ -185,8 +185,31 @@ TEST_P(HauptObjekte, ZahlenfelderUndIhreReihenfolge) {
     }
 }
 
-TEST_P(HauptObjekte, SpeichernSchreibtDieDateiAuchAbgelehntWirdNeuGezeigt) {
+TEST_P(HauptObjekte, SpeichernSchreibtDieDateiAbgelehntBleibtAllesGetippte) {
     Form();
+    // A refused save stores nothing, writes no file and leaves every typed text in
+    // its field: a new comet with its date written without leading zeros, and an
+    // object whose name was emptied.
+    form->ObjektNeuButtonClick();
+    Gueltig();
+    Feld("PeriduEdit")->setText("2024-9-27.7");
+    form->ObjektSpeicherButtonClick();
+    EXPECT_EQ(
+        meldungen.Texte(),
+        std::vector<QString>{T("Ungültiges Format für den Periheldurchgang (JJJJ-MM-TT.tttt)",
+                               "Invalid format time of pericenter passage (YYYY-MM-DD.dddd)")});
+    EXPECT_EQ(Feld<QComboBox>("NameCombobox")->currentText(), "C/2023 A3");
+    EXPECT_EQ(Feld("PeriduEdit")->text(), "2024-9-27.7");
+    EXPECT_EQ(Feld("PerabsEdit")->text(), "0.345");
+    EXPECT_EQ(Feld("AknoEdit")->text(), "21.5");
+    EXPECT_EQ(Feld("LuminEdit")->text(), "4.0");
+    EXPECT_EQ(Feld("BemerkEdit")->text(), "MPEC");
+    EXPECT_EQ(Objekte[4].Name.Text(), T("Neuer Eintrag", "new entry").toStdString());
+    EXPECT_EQ(Objekte[4].Knoten, 123.456L);
+    EXPECT_EQ(Feld<QComboBox>("NameCombobox")->itemText(3), T("Neuer Eintrag", "new entry"));
+    EXPECT_FALSE(Bahnelemente());
+
+    meldungen.Leeren();
     AktObjekt = 2;
     form->ObjektAnzeigen(2);
     Gueltig();
@@ -194,10 +217,9 @@ TEST_P(HauptObjekte, SpeichernSchreibtDieDateiAuchAbgelehntWirdNeuGezeigt) {
     form->ObjektSpeicherButtonClick();
     EXPECT_EQ(meldungen.Texte(),
               std::vector<QString>{T("Namen des Objekts eingeben", "Enter name of the object")});
-    // The stored object is shown again, the list rebuilt, the change marked; no file.
-    EXPECT_EQ(Feld<QComboBox>("NameCombobox")->currentText(), "1P/Halley");
-    EXPECT_EQ(Feld<QComboBox>("NameCombobox")->count(), 3);
-    EXPECT_EQ(Feld("AknoEdit")->text(), "10.00000");
+    EXPECT_EQ(Feld<QComboBox>("NameCombobox")->currentText(), "");
+    EXPECT_EQ(Feld("AknoEdit")->text(), "21.5");
+    EXPECT_EQ(Objekte[2].Name.Text(), "1P/Halley");
     EXPECT_TRUE(ElementeGeaendert);
     EXPECT_FALSE(Bahnelemente());
 
@@ -209,7 +231,7 @@ TEST_P(HauptObjekte, SpeichernSchreibtDieDateiAuchAbgelehntWirdNeuGezeigt) {
     EXPECT_EQ(Feld<QComboBox>("NameCombobox")->itemText(1), "C/2023 A3");
     EXPECT_EQ(Feld("GrohaEdit")->text(), "0.69000");
     EXPECT_EQ(std::filesystem::file_size(verzeichnis.Pfad() + "/Bahnelem.dat"),
-              3 * SatzgroesseBahnelement);
+              4 * SatzgroesseBahnelement);
 }
 
 TEST_P(HauptObjekte, SchreibfehlerVerliertDieAenderungNicht) {

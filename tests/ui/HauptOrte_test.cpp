@@ -1,5 +1,5 @@
 // The observing locations editor: showing with the hemisphere lists, the checks
-// that store each part as soon as it passed, new, delete and the list choice.
+// of every field before anything is stored, new, delete and the list choice.
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -61,30 +61,71 @@ TEST_P(HauptOrte, SpeichernMitHalbkugelnUndZahlen) {
     EXPECT_EQ(Feld<QComboBox>("OrtComboBox")->itemText(0), "Kapstadt");
     EXPECT_EQ(std::filesystem::file_size(verzeichnis.Pfad() + "/Orte.dat"), 2 * SatzgroesseOrt);
 
-    // Only the exact upper-case letter turns the sign; a float holds the value.
+    // A typed hemisphere letter is read whatever its case, "E" is east in either
+    // edition, and any other text refuses the save with the field's message.
+    const QString breiteFalsch = T("Geogr. Breite fehlerhaft", "Invalid latitude");
+    const QString laengeFalsch = T("Geogr. Länge fehlerhaft", "Invalid longitude");
+    const struct {
+        const char* ns;
+        const char* ow;
+        Extended breite, laenge;  // stored; 0 when refused
+        QString meldung;
+    } faelle[] = {
+        {"s", "E", -0.1f, -7.0L, ""},
+        {"n", "e", 0.1f, -7.0L, ""},
+        {"N", "w", 0.1f, 7.0L, ""},
+        // "O" is east in the German edition only.
+        {"S", "o", GetParam() ? 0.0L : -0.1f, GetParam() ? 0.0L : -7.0L,
+         GetParam() ? laengeFalsch : QString()},
+        {"x", "W", 0.0L, 0.0L, breiteFalsch},
+        {"", "W", 0.0L, 0.0L, breiteFalsch},
+        {"N", "x", 0.0L, 0.0L, laengeFalsch},
+        {"N", "EW", 0.0L, 0.0L, laengeFalsch},
+    };
     Feld("PhiEdit")->setText("0.1");
-    Feld<QComboBox>("NSComboBox")->setEditText("s");
-    Feld<QComboBox>("OWComboBox")->setEditText(GetParam() ? "O" : "E");
-    form->OrtSpeicherButtonClick();
-    EXPECT_EQ(Orte[1].Breite, static_cast<Extended>(0.1f));
-    EXPECT_EQ(Orte[1].Laenge, 7.0L);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.ns) + " " + fall.ow);
+        meldungen.Leeren();
+        Orte[1] = test::Ort("Kapstadt", 1.0L, 1.0L);
+        Feld("LambdaEdit")->setText("7");
+        Feld<QComboBox>("NSComboBox")->setEditText(fall.ns);
+        Feld<QComboBox>("OWComboBox")->setEditText(fall.ow);
+        bool fehler = false;
+        form->OrtUebernehmen(fehler, 1);
+        if (fall.meldung.isEmpty()) {
+            EXPECT_TRUE(meldungen.Eintraege().empty());
+            EXPECT_EQ(Orte[1].Breite, fall.breite);
+            EXPECT_EQ(Orte[1].Laenge, fall.laenge);
+        } else {
+            EXPECT_EQ(meldungen.Texte(), std::vector<QString>{fall.meldung});
+            EXPECT_EQ(Orte[1].Breite, 1.0L);
+            EXPECT_EQ(Orte[1].Laenge, 1.0L);
+        }
+    }
 }
 
-TEST_P(HauptOrte, FehlerLassenDieSchonGeprueftenTeileInDerTabelle) {
+TEST_P(HauptOrte, AbgelehntesSpeichernLaesstTabelleUndFelder) {
+    Orte[1] = test::Ort("Berlin", -13.4L, 52.5L);
     Form();
-    Feld<QComboBox>("OrtComboBox")->setEditText("Bremen");
-    Feld("PhiEdit")->setText("53.1");
+    // Over Berlin: a new name and a southern latitude, the longitude left empty.
+    Feld<QComboBox>("OrtComboBox")->setEditText("Sydney");
+    Feld("PhiEdit")->setText("33.87");
+    Feld<QComboBox>("NSComboBox")->setEditText("S");
     Feld("LambdaEdit")->clear();
     form->OrtSpeicherButtonClick();
     EXPECT_EQ(meldungen.Texte(),
               std::vector<QString>{T("Geogr. Länge eingeben", "Enter longitude")});
-    EXPECT_EQ(Orte[1].Name.Text(), "Bremen");
-    EXPECT_EQ(Orte[1].Breite, static_cast<Extended>(53.1f));
-    EXPECT_EQ(Orte[1].Laenge, -10.0L);
+    EXPECT_EQ(Orte[1].Name.Text(), "Berlin");
+    EXPECT_EQ(Orte[1].Breite, 52.5L);
+    EXPECT_EQ(Orte[1].Laenge, -13.4L);
     EXPECT_FALSE(OrteDatei());
-    // The fields show the table again, with the new name in the list.
-    EXPECT_EQ(Feld<QComboBox>("OrtComboBox")->itemText(0), "Bremen");
-    EXPECT_EQ(Feld("LambdaEdit")->text(), "10.00");
+    // Every typed text stays in its field, to be mended there.
+    EXPECT_EQ(Feld<QComboBox>("OrtComboBox")->currentText(), "Sydney");
+    EXPECT_EQ(Feld<QComboBox>("OrtComboBox")->itemText(0), "Berlin");
+    EXPECT_EQ(Feld("PhiEdit")->text(), "33.87");
+    EXPECT_EQ(Feld<QComboBox>("NSComboBox")->currentText(), "S");
+    EXPECT_EQ(Feld("LambdaEdit")->text(), "");
+    EXPECT_EQ(Feld<QComboBox>("OWComboBox")->currentText(), Ost());
 
     const struct {
         const char* phi;
@@ -100,10 +141,11 @@ TEST_P(HauptOrte, FehlerLassenDieSchonGeprueftenTeileInDerTabelle) {
         meldungen.Leeren();
         Feld("PhiEdit")->setText(fall.phi);
         Feld("LambdaEdit")->setText(fall.lambda);
-        bool fehler = false;
-        form->OrtUebernehmen(fehler, 1);
-        EXPECT_TRUE(fehler);
+        form->OrtSpeicherButtonClick();
         EXPECT_EQ(meldungen.Texte(), std::vector<QString>{fall.meldung});
+        EXPECT_EQ(Feld("PhiEdit")->text(), fall.phi);
+        EXPECT_EQ(Feld("LambdaEdit")->text(), fall.lambda);
+        EXPECT_EQ(Orte[1].Name.Text(), "Berlin");
     }
     meldungen.Leeren();
     Feld<QComboBox>("OrtComboBox")->setEditText("");
@@ -111,6 +153,8 @@ TEST_P(HauptOrte, FehlerLassenDieSchonGeprueftenTeileInDerTabelle) {
     EXPECT_EQ(meldungen.Texte(),
               std::vector<QString>{T("Bezeichnung des Beobachtungsortes eingeben",
                                      "Enter name of observing location")});
+    EXPECT_EQ(Orte[1].Name.Text(), "Berlin");
+    EXPECT_FALSE(OrteDatei());
 }
 
 TEST_P(HauptOrte, LoeschenUndListenwahl) {

@@ -294,17 +294,31 @@ TEST_F(HauptParameter, GrenzfaelleDerFelder) {
     EXPECT_EQ(DeepSkyRadius, 7.0L);
     EXPECT_EQ(KonjRadius, 7.0L);
 
-    // A typed zone that is not in the list counts with offset 0; the stored zone
-    // index stays, as the name cannot be stored.
-    ZonenIndex = 28;
-    form->ZoneComboBox->setEditText("XYZ");
-    EXPECT_EQ(Pruefen(), "");
-    EXPECT_EQ(ZonenOffset, 0.0L);
-    EXPECT_EQ(ZonenIndex, 28);
-    form->ZoneComboBox->setEditText("NZDT");
-    EXPECT_EQ(Pruefen(), "");
-    EXPECT_EQ(ZonenOffset, 13.0L);
-    EXPECT_EQ(ZonenIndex, 36);
+    // A typed zone name is the zone whatever its case, and the list and every
+    // output then carry the zone's own name; text that names no zone is refused
+    // like an empty field, and the stored zone stays. Offsets: MEZ is UTC+1, NZDT
+    // UTC+13 (civil time of Central Europe and of New Zealand in summer).
+    for (bool englisch : {false, true}) {
+        Englisch = englisch;
+        for (const char* falsch : {"UTC+1", "Berlin", "XYZ"}) {
+            ZonenIndex = 28;
+            form->ZoneComboBox->setEditText(falsch);
+            EXPECT_EQ(Pruefen(), englisch ? "Enter time zone" : "Zeitzone auswählen") << falsch;
+            EXPECT_EQ(ZonenIndex, 28);
+        }
+        ZeitzonenName = "mez";
+        form->ZoneComboBox->setEditText("mez");
+        EXPECT_EQ(Pruefen(), "");
+        EXPECT_EQ(ZonenOffset, 1.0L);
+        EXPECT_EQ(ZonenIndex, 31);
+        EXPECT_EQ(form->ZoneComboBox->currentIndex(), 31);
+        EXPECT_EQ(form->ZoneComboBox->currentText(), "MEZ");
+        EXPECT_EQ(ZeitzonenName, "MEZ");
+        form->ZoneComboBox->setEditText("nZdT");
+        EXPECT_EQ(Pruefen(), "");
+        EXPECT_EQ(ZonenOffset, 13.0L);
+        EXPECT_EQ(ZonenIndex, 36);
+    }
 }
 
 // In the all-objects mode the stop and the step fields are skipped: the run
