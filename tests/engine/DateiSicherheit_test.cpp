@@ -145,6 +145,9 @@ TEST_F(DateiSicherheit, RecordsBeyondTheCapacityAreKeptInABackup) {
     EXPECT_EQ(UeberzaehligeDateien[0].Datei, (ordner / "Orte.dat").string());
     EXPECT_EQ(UeberzaehligeDateien[0].NichtGeladen, 3);
     EXPECT_EQ(DateiBytes(ordner / "Orte.dat"), original);  // loading changes no file
+    // Unchanged, the table has nothing to save: the file stays whole, no backup.
+    EXPECT_TRUE(OrteSchreiben().Geschrieben);
+    EXPECT_EQ(Eintraege(ordner), std::vector<std::string>{"Orte.dat"});
 
     // The first rewrite keeps the untouched file; a later one makes no new backup.
     Orte[1].Name = "geaendert";
@@ -165,6 +168,7 @@ TEST_F(DateiSicherheit, AnExistingBackupIsNeverOverwritten) {
     const Bytes original = OrtsDatei(MaxOrte + 1);
     DateiSchreiben(ordner / "Orte.dat", original);
     ASSERT_TRUE(OrteLesen());
+    Orte[1].Name = "geaendert";
     OrteSchreiben();
     EXPECT_EQ(DateiBytes(ordner / "Orte.dat.bak"), alteSicherung);
     EXPECT_EQ(DateiBytes(ordner / "Orte.dat.1.bak"), original);
@@ -273,6 +277,7 @@ TEST_F(DateiSicherheit, WithoutHardLinksTheBackupIsWholeOrNotThere) {
             rlimit r{grenze, grenze};
             ::setrlimit(RLIMIT_FSIZE, &r);
             OrteLesen();
+            Orte[1].Name = "geaendert";
             ::_exit(test::FehlerNummer([] { OrteSchreiben(); }));
         }
         int status = 0;
