@@ -21,8 +21,8 @@ TSchreibsperre::TSchreibsperre(const std::string& verzeichnis) : pfad_(verzeichn
             r = ::flock(fd_, LOCK_EX);
         } while (r != 0 && errno == EINTR);
         if (r != 0) break;
-        struct stat offen {
-        }, benannt{};
+        struct stat offen {};
+        struct stat benannt {};
         if (::fstat(fd_, &offen) == 0 && ::lstat(pfad_.c_str(), &benannt) == 0 &&
             offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino)
             return;
