@@ -16,6 +16,8 @@
 #include <map>
 #include <set>
 
+#include "engine/Schreibsperre.hpp"
+
 namespace zenaro {
 
 static_assert(std::endian::native == std::endian::little, "the files are little-endian");
@@ -555,6 +557,16 @@ std::string SicherungAnlegen(const std::string& pfad, const char* endung) {
     Laufzeitfehler(FehlerSchreiben, pfad + endung);
 }
 
+// Whether the file `pfad` begins with the bytes `anfang`; false where it cannot be
+// read.
+bool BeginntMit(const std::string& pfad, const std::vector<std::uint8_t>& anfang) {
+    try {
+        return DateiAnfangLesen(pfad, anfang.size()) == anfang;
+    } catch (const ELaufzeitfehler&) {
+        return false;
+    }
+}
+
 // Whether the file `pfad` (a regular file, `info` its status) is still the one
 // this program last read or wrote as `stand`: the same size and the same bytes,
 // and where only the start was read (an over-full file) the same modification
@@ -564,11 +576,7 @@ bool WieGemerkt(const std::string& pfad, const struct stat& info, const TDateiSt
     if (stand.Inhalt.size() < stand.Groesse &&
         (info.st_mtim.tv_sec != stand.Zeit.tv_sec || info.st_mtim.tv_nsec != stand.Zeit.tv_nsec))
         return false;
-    try {
-        return DateiAnfangLesen(pfad, stand.Inhalt.size()) == stand.Inhalt;
-    } catch (const ELaufzeitfehler&) {
-        return false;
-    }
+    return BeginntMit(pfad, stand.Inhalt);
 }
 
 // How a rewrite treats a file that was changed on disk since this program last
@@ -582,13 +590,16 @@ enum class TFremdeAenderung {
 // Replaces the file `name` in the data directory by `daten`: a temporary file
 // in the same directory, written and synced, then renamed over the old one.
 // Refused before anything is touched where the table does not hold the file or
-// the file is no regular one. With `behaltenAls`, the old file is first kept
-// whole as its name + behaltenAls, replacing an earlier copy of that name, through
-// a temporary file of its own, so that the copy too is always whole. What another
-// writer put into the file since this program last read or wrote it is never
-// replaced unseen (see TFremdeAenderung and EndungAndereFassung).
+// the file is no regular one. A file that already holds exactly `daten` is left
+// as it is (write-protected or not). With `behaltenAls`, the old file is first
+// kept whole as its name + behaltenAls (numbered as SicherungAnlegen numbers, an
+// earlier copy never replaced). What another writer put into the file since this
+// program last read or wrote it is never replaced unseen (see TFremdeAenderung and
+// EndungAndereFassung): the lock of the data directory is held from the look at
+// the file through the rename, so that no other writer's version lands between.
 TSchreibergebnis DateiErsetzen(const char* name, const std::vector<std::uint8_t>& daten,
                                TFremdeAenderung fremd, const char* behaltenAls = nullptr) {
+    const TSchreibsperre sperre(Verzeichnis());
     const std::string gefunden = DateiFinden(Verzeichnis(), name);
     TSchreibergebnis ergebnis;
     ergebnis.Datei = gefunden;
@@ -609,24 +620,43 @@ TSchreibergebnis DateiErsetzen(const char* name, const std::vector<std::uint8_t>
     // name (or behind that link) stays as it is, and nothing is renamed.
     if (vorhanden && !S_ISREG(info.st_mode))
         Laufzeitfehler(FehlerZugriffVerweigert, gefunden + ": not a regular file");
-    // A write-protected file stays as it is: rewriting it in place would fail
-    // with "access denied", and the rename must not get round the protection.
-    if (vorhanden && ((info.st_mode & 0222) == 0 || ::access(pfad.c_str(), W_OK) != 0))
-        Laufzeitfehler(FehlerZugriffVerweigert, pfad + ": write-protected");
+    const auto merken = [&] {
+        if (fremd == TFremdeAenderung::Uebergehen) return;
+        struct stat jetzt {};
+        const bool da = ::stat(pfad.c_str(), &jetzt) == 0;
+        StandMerken(name, da, static_cast<std::uint64_t>(jetzt.st_size), jetzt.st_mtim, daten,
+                    daten);
+    };
 
-    // Changed by another writer since this program last read or wrote it: left as
-    // it is where this table is unchanged since then too (nothing of this window's
-    // would be saved), otherwise kept whole beside the new file.
+    // Changed by another writer since this program last read or wrote it?
     TDateiStand* stand = nullptr;
     if (fremd != TFremdeAenderung::Uebergehen) {
         const auto eintrag = Staende.find(StandSchluessel(name));
         if (eintrag != Staende.end()) stand = &eintrag->second;
     }
     const bool geaendert = stand != nullptr && vorhanden && !WieGemerkt(pfad, info, *stand);
-    if (geaendert && fremd == TFremdeAenderung::Beachten && daten == stand->Tabelle) {
+    const bool tabelleUnveraendert = stand != nullptr && daten == stand->Tabelle;
+    // Nothing of this table to save, so nothing to write, to keep or to refuse
+    // (a write-protected file too): neither the table nor the file changed since
+    // then (the file keeps the padding bytes it was read with), or the file holds
+    // the table's bytes already (another writer saved the same).
+    if (vorhanden && !geaendert && tabelleUnveraendert) return ergebnis;
+    if (vorhanden && static_cast<std::uint64_t>(info.st_size) == daten.size() &&
+        BeginntMit(pfad, daten)) {
+        merken();
+        return ergebnis;
+    }
+    // Another writer's version while this table is unchanged: left as it is
+    // (nothing of this window's would be saved); otherwise it is kept whole beside
+    // the new file.
+    if (geaendert && fremd == TFremdeAenderung::Beachten && tabelleUnveraendert) {
         ergebnis.Geschrieben = false;
         return ergebnis;
     }
+    // A write-protected file stays as it is: rewriting it in place would fail
+    // with "access denied", and the rename must not get round the protection.
+    if (vorhanden && ((info.st_mode & 0222) == 0 || ::access(pfad.c_str(), W_OK) != 0))
+        Laufzeitfehler(FehlerZugriffVerweigert, pfad + ": write-protected");
     if (geaendert) {
         // The over-full file that a backup was to keep is gone already; the other
         // version is kept instead.
@@ -647,23 +677,14 @@ TSchreibergebnis DateiErsetzen(const char* name, const std::vector<std::uint8_t>
     const std::string temp = TemporaerSchreiben(pfad, daten, modus);
     try {
         if (geaendert) ergebnis.AndereFassung = SicherungAnlegen(pfad, EndungAndereFassung);
-        if (behaltenAls != nullptr && vorhanden) {
-            // Readable by its owner whatever the old file allowed.
-            const std::string kopie = gefunden + behaltenAls;
-            Umbenennen(TemporaerSchreiben(kopie, GanzeDateiLesen(pfad), modus | S_IRUSR), kopie);
-        }
+        if (behaltenAls != nullptr && vorhanden)
+            ergebnis.VorherigeFassung = SicherungAnlegen(pfad, behaltenAls);
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
     }
     Umbenennen(temp, pfad);
-
-    if (fremd != TFremdeAenderung::Uebergehen) {
-        struct stat jetzt {};
-        const bool da = ::stat(pfad.c_str(), &jetzt) == 0;
-        StandMerken(name, da, static_cast<std::uint64_t>(jetzt.st_size), jetzt.st_mtim, daten,
-                    daten);
-    }
+    merken();
     return ergebnis;
 }
 

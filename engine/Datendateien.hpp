@@ -24,8 +24,9 @@ inline constexpr const char* DateiNGC = "ngc.dta";
 inline constexpr const char* DateiIC = "ic.dta";
 inline constexpr const char* DateiSterne = "bsc4.dta";
 
-// The ending of the copy of the previous element file that the comet list
-// conversion keeps beside it.
+// The ending of the copy of the previous element file that each comet list
+// conversion keeps beside it ("Bahnelem.dat.vor-update", then
+// "Bahnelem.dat.1.vor-update", ...: no update overwrites an earlier copy).
 inline constexpr const char* EndungVorherigeElemente = ".vor-update";
 
 // The ending of the copy of a table's file that another writer (a second window of
@@ -99,7 +100,8 @@ bool EinstellungenLesen();
 // What a rewrite of a table's file did.
 struct TSchreibergebnis {
     // False: the file was left as another writer left it, because the table is
-    // unchanged since this program last read or wrote the file.
+    // unchanged since this program last read or wrote the file. True: the file
+    // holds the table (rewritten, or already byte for byte the same).
     bool Geschrieben = true;
     // The file, as found.
     std::string Datei;
@@ -107,11 +109,15 @@ struct TSchreibergebnis {
     // or wrote it, and the table changed too; that version was kept whole under
     // this name before the table replaced it.
     std::string AndereFassung;
+    // Not empty: the previous file, kept whole under this name before the table
+    // replaced it (ObjekteSchreibenVorherigeBehalten).
+    std::string VorherigeFassung;
 };
 
 // Writers: rewrite the whole file from slots 1..count (the settings: exactly one
-// record from the live settings). A write error raises ELaufzeitfehler and leaves
-// the previous file as it was. Refused with ELaufzeitfehler naming the file (5,
+// record from the live settings). A file that already holds exactly these bytes is
+// left as it is, write-protected or not. A write error raises ELaufzeitfehler and
+// leaves the previous file as it was. Refused with ELaufzeitfehler naming the file (5,
 // or 3 for a link that leads nowhere), nothing touched: a write-protected file,
 // a file whose last load did not read it whole, and one that is not a regular
 // file or a link to one (a device, a pipe, a directory).
@@ -120,13 +126,16 @@ struct TSchreibergebnis {
 // that another writer changed is left as it is while this table is unchanged since
 // then, and otherwise kept whole (EndungAndereFassung) before the table replaces it.
 // The settings file is rewritten in any case: the last one to end wins.
+// Every writer holds the lock of the data directory (TSchreibsperre) from its look
+// at the file through the rename, so that two windows saving at the same moment
+// both find the other's version.
 TSchreibergebnis ObjekteSchreiben();  // "Bahnelem.dat"
 // The rewrite of "Bahnelem.dat" by the comet list conversion: as ObjekteSchreiben,
 // but the table replaces a file changed by another writer in any case (that version
 // kept beside it), and before the new file replaces the old one, the old one is
-// kept whole as its name + EndungVorherigeElemente ("Bahnelem.dat.vor-update"),
-// replacing the copy an earlier conversion kept; nothing is kept when there is no
-// element file yet.
+// kept whole as its name + EndungVorherigeElemente ("Bahnelem.dat.vor-update", or
+// numbered where that name is taken; TSchreibergebnis::VorherigeFassung); nothing
+// is kept when there is no element file yet or it already holds the table.
 TSchreibergebnis ObjekteSchreibenVorherigeBehalten();
 TSchreibergebnis OrteSchreiben();           // "Orte.dat"
 TSchreibergebnis HellParameterSchreiben();  // "hell.dta"

@@ -64,20 +64,19 @@ bool MitDateiname(Lader lader, const char* datei) {
 }
 
 // Whether `eintrag` is the temporary file of a copy that a rewrite keeps of the
-// table file `datei`: its name + ".bak", ".andere-fassung" or ".vor-update", the
-// first two also numbered (".1.bak", ".2.andere-fassung").
+// table file `datei`: its name + ".bak", ".andere-fassung" or ".vor-update", each
+// also numbered (".1.bak", ".2.andere-fassung", ".3.vor-update").
 bool TemporaereKopie(const std::string& eintrag, const std::string& datei) {
     const std::size_t rest = std::strlen(TemporaerMarke) + 6;
     if (eintrag.size() <= 1 + datei.size() + rest) return false;
     std::string kopie = eintrag.substr(1 + datei.size(), eintrag.size() - 1 - datei.size() - rest);
     if (!IstTemporaereDatei(eintrag, datei + kopie)) return false;
-    if (kopie == EndungVorherigeElemente) return true;
     // The number of a further copy.
     const std::size_t ziffern = kopie.find_first_not_of("0123456789", 1);
     if (kopie.size() > 1 && kopie[0] == '.' && ziffern > 1 && ziffern != std::string::npos &&
         kopie[ziffern] == '.')
         kopie.erase(0, ziffern);
-    return kopie == ".bak" || kopie == EndungAndereFassung;
+    return kopie == ".bak" || kopie == EndungAndereFassung || kopie == EndungVorherigeElemente;
 }
 
 }  // namespace

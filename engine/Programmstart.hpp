@@ -35,7 +35,8 @@ inline constexpr long TemporaerdateiMindestalterSekunden = 600;
 // name + TemporaerMarke + six letters or digits) for a file the
 // program writes there ("ZenaroWin.ini", "Bahnelem.dat", "Bahnelem.dat.vor-update",
 // "Orte.dat", "hell.dta", "Soft02Cmt.txt", in any case) and unchanged for
-// TemporaerdateiMindestalterSekunden. Nothing else is touched.
+// TemporaerdateiMindestalterSekunden. Nothing else is touched (the lock file of
+// the rewrites, Sperrdatei, neither).
 void ZurueckgelasseneTemporaerdateienEntfernen(const std::string& verzeichnis);
 
 // Start steps 2 to 4 for the given working directory: sets DatenVerzeichnis,

@@ -3,7 +3,8 @@
 // one "Update Bahnelemente" runs after a download. tools/datenverzeichnis.py uses
 // it for the shipped element file, so that file holds exactly what a download of
 // the same list gives. As the update does, it keeps an element file that was there
-// before whole beside the new one, as "Bahnelem.dat.vor-update".
+// before whole beside the new one, as "Bahnelem.dat.vor-update" (numbered, as
+// ".1.vor-update", where an earlier update's copy is there).
 //
 //   kometenliste_umwandeln DIRECTORY
 //

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QString>
 #include <optional>
 #include <string>
@@ -54,7 +55,14 @@ void THauptForm::Button1Click() {
         // conversion keeps the objects and the element file as they were.
         SchlichteMeldung(Text(TextNr::DownNichtsVerwendbar));
     } else {
-        SchlichteMeldung(Text(TextNr::DownErfolgreich).arg(AnzahlObjekte));
+        QString erfolg = Text(TextNr::DownErfolgreich).arg(AnzahlObjekte);
+        // Where the objects typed by hand are still to be found.
+        const std::string& vorherige = ergebnis->Elementdatei.VorherigeFassung;
+        if (!vorherige.empty())
+            erfolg += QStringLiteral("\n\n") +
+                      Text(TextNr::DownVorherigeBehalten)
+                          .arg(QFile::decodeName(QByteArray::fromStdString(vorherige)));
+        SchlichteMeldung(erfolg);
         AndereFassungMelden(ergebnis->Elementdatei);
         QString hinweis;
         if (ergebnis->NichtUebernommen > 0)

@@ -270,6 +270,8 @@ constexpr TTextZeile TextTabelle[] = {
      "larger steps."},
     {TextNr::DownErfolgreich, "Download erfolgreich, es wurden %1 Sätze gelesen.",
      "Download successful, %1 record(s) received."},
+    {TextNr::DownVorherigeBehalten, "Die bisherige Elementdatei bleibt als %1 erhalten.",
+     "The previous element file is kept as %1."},
     {TextNr::DownGescheitert, "Download gescheitert", "Download failed!"},
     {TextNr::DownNichtsVerwendbar,
      "Die geladene Liste enthält keine verwendbaren Bahnelemente. Die bisherigen Objekte und "

@@ -183,6 +183,7 @@ enum class TextNr : int {
     RechKeinOrt,            // no current location to compute for
     RechSpeicherVoll,       // out of memory during a calculation
     DownErfolgreich,        // "%1" number of objects
+    DownVorherigeBehalten,  // "%1" the copy of the previous element file
     DownGescheitert,
     DownNichtsVerwendbar,
     DownNichtUebernommen,  // "%1" comets left out, "%2" capacity of the object table

@@ -1,6 +1,7 @@
 // What must never happen to the data files: a damaged file half loaded, records
-// lost beyond a table's capacity, two files of one name in different case, and a
-// failed write that leaves a broken file.
+// lost beyond a table's capacity, two files of one name in different case, a
+// failed write that leaves a broken file, and a save of one window lost to a
+// second one saving at the same moment.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstddef>
 #include <functional>
@@ -21,6 +23,24 @@
 #include "Laufzeitfehler.hpp"
 #include "engine/DateiTestHilfen.hpp"
 #include "engine/Programmstart.hpp"
+#include "engine/Schreibsperre.hpp"
+
+namespace {
+// A slow disk or network file system: each fsync of this test program waits this
+// long first, and announces itself on this pipe.
+std::atomic<int> SichernVerzoegerungMs{0};
+std::atomic<int> SichernMeldenAn{-1};
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    if (const int melden = SichernMeldenAn.load(); melden >= 0) {
+        const char zeichen = 1;
+        (void)!::write(melden, &zeichen, 1);
+    }
+    if (const int ms = SichernVerzoegerungMs.load(); ms > 0)
+        ::usleep(static_cast<useconds_t>(ms) * 1000);
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace zenaro {
 namespace {
@@ -145,6 +165,9 @@ TEST_F(DateiSicherheit, RecordsBeyondTheCapacityAreKeptInABackup) {
     EXPECT_EQ(UeberzaehligeDateien[0].Datei, (ordner / "Orte.dat").string());
     EXPECT_EQ(UeberzaehligeDateien[0].NichtGeladen, 3);
     EXPECT_EQ(DateiBytes(ordner / "Orte.dat"), original);  // loading changes no file
+    // Unchanged, the table has nothing to save: the file stays whole, no backup.
+    EXPECT_TRUE(OrteSchreiben().Geschrieben);
+    EXPECT_EQ(Eintraege(ordner), std::vector<std::string>{"Orte.dat"});
 
     // The first rewrite keeps the untouched file; a later one makes no new backup.
     Orte[1].Name = "geaendert";
@@ -165,6 +188,7 @@ TEST_F(DateiSicherheit, AnExistingBackupIsNeverOverwritten) {
     const Bytes original = OrtsDatei(MaxOrte + 1);
     DateiSchreiben(ordner / "Orte.dat", original);
     ASSERT_TRUE(OrteLesen());
+    Orte[1].Name = "geaendert";
     OrteSchreiben();
     EXPECT_EQ(DateiBytes(ordner / "Orte.dat.bak"), alteSicherung);
     EXPECT_EQ(DateiBytes(ordner / "Orte.dat.1.bak"), original);
@@ -174,27 +198,33 @@ TEST_F(DateiSicherheit, AnExistingBackupIsNeverOverwritten) {
 // a table's file between its load and its rewrite: what it put there is never
 // replaced unseen, and nothing either side saved is lost.
 TEST_F(DateiSicherheit, AnotherWritersVersionOfATableFileIsNeverReplacedUnseen) {
+    const AlsGewoehnlicherBenutzer benutzer(ordner);
     struct TFall {
         const char* name;
         std::size_t satz;
         Lesen lesen;
         std::function<TSchreibergebnis()> schreiben;
-        std::function<void()> aendern;  // a change of the table
+        std::function<void()> aendern;        // a change of the table: a record added
+        std::function<void()> zuruecknehmen;  // the last record taken away
     };
     const std::vector<TFall> faelle{
-        {"Orte.dat", 88, OrteLesen, OrteSchreiben, [] { Orte[++AnzahlOrte].Name = "Wien"; }},
+        {"Orte.dat", 88, OrteLesen, OrteSchreiben, [] { Orte[++AnzahlOrte].Name = "Wien"; },
+         [] { --AnzahlOrte; }},
         {"hell.dta", 144, HellParameterLesen, HellParameterSchreiben,
-         [] { HellParameterListe[++AnzahlHellParameter].Name = "2P/Encke"; }},
+         [] { HellParameterListe[++AnzahlHellParameter].Name = "2P/Encke"; },
+         [] { --AnzahlHellParameter; }},
         {"Bahnelem.dat", 304, ObjekteLesen, ObjekteSchreiben,
-         [] { Objekte[++AnzahlObjekte].Name = "1P/Halley"; }}};
+         [] { Objekte[++AnzahlObjekte].Name = "1P/Halley"; }, [] { --AnzahlObjekte; }}};
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         const std::string pfad = DatenVerzeichnis + f.name;
-        const Bytes eigene(f.satz * 2, 1), fremde(f.satz * 3, 2), zweite(f.satz, 3);
+        // The other version of the same size as the program's (one record corrected).
+        const Bytes eigene(f.satz * 2, 1), fremde(f.satz * 2, 2), zweite(f.satz, 3);
         DateiSchreiben(pfad, eigene);
         ASSERT_TRUE(f.lesen());
-        // Unchanged on disk: rewritten as it is.
+        // Unchanged on disk, and the table unchanged: it holds the table.
         EXPECT_TRUE(f.schreiben().Geschrieben);
+        EXPECT_EQ(DateiBytes(pfad), eigene);
         // Changed by another writer, and the table unchanged: left as it is.
         DateiSchreiben(pfad, fremde);
         const TSchreibergebnis belassen = f.schreiben();
@@ -224,6 +254,28 @@ TEST_F(DateiSicherheit, AnotherWritersVersionOfATableFileIsNeverReplacedUnseen) 
         std::filesystem::remove(pfad);
         EXPECT_TRUE(f.schreiben().Geschrieben);
         EXPECT_TRUE(std::filesystem::exists(pfad));
+        // A version that cannot be read for the comparison counts as another one.
+        const Bytes unlesbar(DateiBytes(pfad).size(), 4);
+        DateiSchreiben(pfad, unlesbar);
+        ::chmod(pfad.c_str(), 0200);
+        f.aendern();
+        const std::string kopie = f.schreiben().AndereFassung;
+        ::chmod(pfad.c_str(), 0600);
+        ASSERT_FALSE(kopie.empty());
+        EXPECT_EQ(DateiBytes(kopie), unlesbar);
+        // A second window saved byte for byte what this table then holds (the
+        // same record added): no copy is needed.
+        f.aendern();
+        f.schreiben();
+        const Bytes beide = DateiBytes(pfad);
+        f.zuruecknehmen();
+        f.schreiben();
+        DateiSchreiben(pfad, beide);
+        f.aendern();
+        const TSchreibergebnis gleich = f.schreiben();
+        EXPECT_TRUE(gleich.Geschrieben);
+        EXPECT_EQ(gleich.AndereFassung, "");
+        EXPECT_EQ(DateiBytes(pfad), beide);
     }
     // An update replaces the elements whatever the table held, and keeps the other
     // version as well as the previous file.
@@ -244,6 +296,15 @@ TEST_F(DateiSicherheit, AnotherWritersVersionOfATableFileIsNeverReplacedUnseen) 
     EXPECT_NE(DateiBytes(DatenVerzeichnis + "ZenaroWin.ini"), Bytes(128, 6));
 }
 
+// Puts the system call filter `filter` in force for this process.
+template <std::size_t N>
+void FilterSetzen(sock_filter (&filter)[N]) {
+    sock_fprog programm{static_cast<unsigned short>(N), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programm) != 0)
+        ::_exit(99);
+}
+
 // Makes this process meet a file system without hard links (FAT, many network
 // shares): every link() fails as it does there.
 void OhneHarteVerknuepfungen() {
@@ -254,10 +315,19 @@ void OhneHarteVerknuepfungen() {
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
     };
-    sock_fprog programm{static_cast<unsigned short>(std::size(filter)), filter};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programm) != 0)
-        ::_exit(99);
+    FilterSetzen(filter);
+}
+
+// Makes this process meet a full disk as a network file system reports it: what
+// was written cannot be synced, "no space left on device".
+void VollerDatentraeger() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
+    };
+    FilterSetzen(filter);
 }
 
 TEST_F(DateiSicherheit, WithoutHardLinksTheBackupIsWholeOrNotThere) {
@@ -273,6 +343,7 @@ TEST_F(DateiSicherheit, WithoutHardLinksTheBackupIsWholeOrNotThere) {
             rlimit r{grenze, grenze};
             ::setrlimit(RLIMIT_FSIZE, &r);
             OrteLesen();
+            Orte[1].Name = "geaendert";
             ::_exit(test::FehlerNummer([] { OrteSchreiben(); }));
         }
         int status = 0;
@@ -400,48 +471,137 @@ TEST_F(DateiSicherheit, AFileThatIsNoRegularFileIsRefusedByNameAndLeftAsItIs) {
 
 TEST_F(DateiSicherheit, AFailedAccessRaisesTheErrorOfWhatHappened) {
     AnzahlOrte = 0;
-    // A missing directory, and a path longer than the system allows.
+    // A missing directory, a path through a regular file, and a path longer than
+    // the system allows.
+    DateiSchreiben(ordner / "datei", {});
     for (const auto& [verzeichnis, nummer] :
          {std::pair{ordner / "fehlt", FehlerPfadNichtGefunden},
+          std::pair{ordner / "datei", FehlerPfadNichtGefunden},
           std::pair{ordner / std::string(300, 'x'), FehlerNameZuLang}}) {
         DatenVerzeichnis = verzeichnis.string() + "/";
         ErwarteFehler(OrteSchreiben, nummer);
         ErwarteFehler(EinstellungenSchreiben, nummer);
         if (nummer == FehlerNameZuLang) ErwarteFehler([] { EinstellungenLesen(); }, nummer);
     }
-    EXPECT_EQ(Eintraege(ordner), std::vector<std::string>{});
+    EXPECT_EQ(Eintraege(ordner), std::vector<std::string>{"datei"});
     // A link that leads round in a circle.
     DatenVerzeichnis = ordner.string() + "/";
     std::filesystem::create_symlink("Orte.dat", ordner / "Orte.dat");
     ErwarteFehler([] { OrteLesen(); }, FehlerVerknuepfungsschleife);
 }
 
-TEST_F(DateiSicherheit, AWriteBeyondTheFileSizeLimitFailsWith101AndLeavesThePreviousFileWhole) {
+TEST_F(DateiSicherheit, AFailedWriteRaisesTheErrorOfWhatHappenedAndLeavesThePreviousFileWhole) {
     // A process started as the program starts, with the signal of an oversized file
-    // at its default (ending the process), writes beyond its file size limit: the
-    // write fails half-way and ends with the error 101, the program goes on.
+    // at its default (ending the process), writes beyond its file size limit (the
+    // write fails half-way: 101, the system naming no error of its own) and onto a
+    // full disk (112); the program goes on.
     Bytes vorher(2 * 304, 0);
     TextNach(vorher, 0, "alt");
     DateiSchreiben(ordner / "Bahnelem.dat", vorher);
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        StartdatenLaden(ordner.string());
-        for (std::int32_t i = 1; i <= MaxObjekte; ++i) Objekte[i].Name = "neu";
-        AnzahlObjekte = MaxObjekte;
+    const auto kleineGrenze = [] {
         rlimit klein{};
         ::getrlimit(RLIMIT_FSIZE, &klein);
         klein.rlim_cur = 100000;
         ::setrlimit(RLIMIT_FSIZE, &klein);
-        ::_exit(test::FehlerNummer(ObjekteSchreiben));
+    };
+    for (const auto& [einschraenken, nummer] :
+         {std::pair<std::function<void()>, std::int32_t>{kleineGrenze, FehlerSchreiben},
+          {VollerDatentraeger, FehlerDatentraegerVoll}}) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            StartdatenLaden(ordner.string());
+            for (std::int32_t i = 1; i <= MaxObjekte; ++i) Objekte[i].Name = "neu";
+            AnzahlObjekte = MaxObjekte;
+            einschraenken();
+            ::_exit(test::FehlerNummer(ObjekteSchreiben));
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), nummer);
+        EXPECT_EQ(DateiBytes(ordner / "Bahnelem.dat"), vorher);
+        EXPECT_EQ(Eintraege(ordner), std::vector<std::string>{"Bahnelem.dat"});
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), FehlerSchreiben);
-    EXPECT_EQ(DateiBytes(ordner / "Bahnelem.dat"), vorher);
-    EXPECT_EQ(Eintraege(ordner), std::vector<std::string>{"Bahnelem.dat"});
+}
+
+// Two windows (two processes, each with its own tables) save different location
+// tables at the same instant, on a disk whose every fsync is slow: afterwards each
+// one's version is in the file or kept beside it, every round.
+TEST_F(DateiSicherheit, TwoWindowsSavingAtTheSameInstantBothKeepTheirVersion) {
+    // The location names of the file and of every copy of another version.
+    const auto fassungen = [this] {
+        std::vector<std::vector<std::string>> alle;
+        for (const std::string& name : Eintraege(ordner)) {
+            if (name != "Orte.dat" && !name.ends_with(".andere-fassung")) continue;
+            const Bytes b = DateiBytes(ordner / name);
+            std::vector<std::string> namen;
+            for (std::size_t o = 0; o + 88 <= b.size(); o += 88) namen.push_back(TextAus(b, o));
+            alle.push_back(namen);
+        }
+        return alle;
+    };
+    SichernVerzoegerungMs = 10;
+    for (int runde = 1; runde <= 12; ++runde) {
+        for (const std::string& name : Eintraege(ordner)) std::filesystem::remove(ordner / name);
+        DateiSchreiben(ordner / "Orte.dat", OrtsDatei(2));
+        int bereit[2], los[2];
+        ASSERT_EQ(::pipe(bereit), 0);
+        ASSERT_EQ(::pipe(los), 0);
+        std::vector<pid_t> fenster;
+        for (const char* ort : {"Wien", "Graz"}) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(los[1]);
+                OrteLesen();
+                Orte[++AnzahlOrte].Name = ort;
+                char zeichen = 1;
+                (void)!::write(bereit[1], &zeichen, 1);
+                (void)!::read(los[0], &zeichen, 1);  // both go when the pipe closes
+                ::_exit(test::FehlerNummer([] { OrteSchreiben(); }));
+            }
+            fenster.push_back(pid);
+        }
+        char zeichen[2];
+        ASSERT_EQ(::read(bereit[0], zeichen, 1) + ::read(bereit[0], zeichen + 1, 1), 2);
+        ::close(los[1]);
+        for (const int fd : {bereit[0], bereit[1], los[0]}) ::close(fd);
+        for (const pid_t pid : fenster) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        const auto alle = fassungen();
+        for (const char* ort : {"Wien", "Graz"})
+            EXPECT_THAT(alle, testing::Contains(std::vector<std::string>{"Ort 1", "Ort 2", ort}))
+                << "round " << runde;
+    }
+
+    // A window ended while it holds the lock (in the middle of its slow write)
+    // keeps no later one waiting, and the lock file goes with the next rewrite.
+    int gemeldet[2];
+    ASSERT_EQ(::pipe(gemeldet), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        OrteLesen();
+        Orte[++AnzahlOrte].Name = "Linz";
+        SichernMeldenAn = gemeldet[1];
+        SichernVerzoegerungMs = 60000;
+        ::_exit(test::FehlerNummer([] { OrteSchreiben(); }));
+    }
+    char zeichen = 0;
+    ASSERT_EQ(::read(gemeldet[0], &zeichen, 1), 1);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ::close(gemeldet[0]);
+    ::close(gemeldet[1]);
+    SichernVerzoegerungMs = 0;
+    ASSERT_TRUE(OrteLesen());
+    Orte[++AnzahlOrte].Name = "Linz";
+    EXPECT_TRUE(OrteSchreiben().Geschrieben);
+    EXPECT_EQ(TextAus(DateiBytes(ordner / "Orte.dat"), 88 * (AnzahlOrte - 1)), "Linz");
+    EXPECT_FALSE(std::filesystem::exists(ordner / Sperrdatei));
 }
 
 TEST_F(DateiSicherheit, WriteProtectedFileRaisesAccessDeniedAndStays) {

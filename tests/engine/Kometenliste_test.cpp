@@ -130,7 +130,8 @@ TEST_F(KometenlisteTest, ListeWirdUmgewandeltGeschriebenUndZurueckgelesen) {
     EXPECT_EQ(Objekte[3].Bemerkung.Text(), "MPEC 2022");
 
     // The conversion command runs the same conversion: the next update keeps the
-    // file of this one.
+    // file of this one under a name of its own, and the hand-entered objects stay
+    // in the copy of the first.
     const Bytes erste = Elementdatei();
     Liste(Zeile(HaleBopp) + "\n");
     ASSERT_EQ(std::system(("'" ZENARO_BINARY_DIR "/kometenliste_umwandeln' '" + ordner.string() +
@@ -138,7 +139,8 @@ TEST_F(KometenlisteTest, ListeWirdUmgewandeltGeschriebenUndZurueckgelesen) {
                               .c_str()),
               0);
     EXPECT_EQ(Elementdatei().size(), SatzgroesseBahnelement);
-    EXPECT_EQ(DateiBytes(ordner / "Bahnelem.dat.vor-update"), erste);
+    EXPECT_EQ(DateiBytes(ordner / "Bahnelem.dat.1.vor-update"), erste);
+    EXPECT_EQ(DateiBytes(ordner / "Bahnelem.dat.vor-update"), eigene);
 }
 
 TEST_F(KometenlisteTest, ZeilenendenLfCrLfUndCrGebenDieselbenObjekte) {

@@ -223,6 +223,7 @@ TEST_F(Programmstart, ZurueckgelasseneTemporaerdateienDerUmschreibungenWerdenEnt
                                                    ".hell.dta.zenaro-tmp-AAAAAA",
                                                    ".Soft02Cmt.txt.zenaro-tmp-q1w2e3",
                                                    ".Bahnelem.dat.vor-update.zenaro-tmp-a1B2c3",
+                                                   ".Bahnelem.dat.2.vor-update.zenaro-tmp-a1B2c3",
                                                    ".Bahnelem.dat.bak.zenaro-tmp-a1B2c3",
                                                    ".Orte.dat.12.bak.zenaro-tmp-a1B2c3",
                                                    ".hell.dta.andere-fassung.zenaro-tmp-a1B2c3",
@@ -234,7 +235,7 @@ TEST_F(Programmstart, ZurueckgelasseneTemporaerdateienDerUmschreibungenWerdenEnt
         ".Bahnelem.dat.zenaro-tmp-a1-2c3", ".Bahnelem.dat.ZENARO-TMP-a1B2c3",
         ".ngc.dta.zenaro-tmp-a1B2c3", ".notiz.txt.zenaro-tmp-a1B2c3",
         ".Orte.dat.x.bak.zenaro-tmp-a1B2c3", ".Orte.dat..bak.zenaro-tmp-a1B2c3",
-        ".ngc.dta.bak.zenaro-tmp-a1B2c3", ".Orte.dat.zenaro-tmp-jung00"};
+        ".ngc.dta.bak.zenaro-tmp-a1B2c3", ".Orte.dat.zenaro-tmp-jung00", ".zenarowin.lock"};
     // clang-format on
     const auto alt = std::filesystem::file_time_type::clock::now() -
                      std::chrono::seconds(TemporaerdateiMindestalterSekunden + 60);

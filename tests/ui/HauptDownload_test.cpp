@@ -18,6 +18,7 @@
 
 #include "Anwendungsumgebung.hpp"
 #include "HauptUmgebung.hpp"
+#include "engine/Datendateien.hpp"
 #include "engine/ZenaroDef.hpp"
 #include "ui/HauptUnit.hpp"
 #include "ui/Plattform/Herunterladen.hpp"
@@ -127,6 +128,39 @@ TEST_F(HauptDownload, ListeWirdUebernommenUndGemeldet) {
     form->Button1->click();
     EXPECT_EQ(meldungen.Texte(),
               std::vector<QString>{"Download successful, 3 record(s) received."});
+}
+
+// Each update keeps the previous element file under a name of its own, with the
+// objects typed by hand in it, and says where; another writer's version of the
+// element file is kept and named as well.
+TEST_F(HauptDownload, JedesUpdateBehaeltDieVorherigeElementdateiUndNenntSie) {
+    const std::string d = DatenVerzeichnis;
+    ObjekteSchreiben();  // the objects typed by hand, saved
+    const auto ersatz = Uebertragung(true, Listenzeile(1) + "\n" + Listenzeile(2) + "\n");
+    form->Button1->click();
+    EXPECT_EQ(meldungen.Texte(),
+              std::vector<QString>{QString::fromStdString(
+                  "Download erfolgreich, es wurden 2 Sätze gelesen.\n\nDie bisherige "
+                  "Elementdatei bleibt als " +
+                  d + "Bahnelem.dat.vor-update erhalten.")});
+    // Meanwhile another writer changed the element file; the second update keeps
+    // it twice, as the other version and as the previous file.
+    { std::ofstream(d + "Bahnelem.dat", std::ios::binary) << std::string(304, 'x'); }
+    Englisch = true;
+    meldungen.Leeren();
+    const auto zweite = Uebertragung(true, Listenzeile(3) + "\n");
+    form->Button1->click();
+    ASSERT_EQ(meldungen.Texte().size(), 2u);
+    EXPECT_EQ(meldungen.Texte()[0],
+              QString::fromStdString("Download successful, 1 record(s) received.\n\nThe "
+                                     "previous element file is kept as " +
+                                     d + "Bahnelem.dat.1.vor-update."));
+    EXPECT_TRUE(
+        meldungen.Texte()[1].contains(QString::fromStdString(d + "Bahnelem.dat.andere-fassung")));
+    std::ifstream kopie(d + "Bahnelem.dat.vor-update", std::ios::binary);
+    const std::string erste((std::istreambuf_iterator<char>(kopie)), {});
+    ASSERT_EQ(erste.size(), 2u * 304);
+    EXPECT_EQ(erste.substr(1, 8), "Alt Eins");
 }
 
 // More comets than the object table holds: the first 1000 are taken, and the

@@ -296,6 +296,20 @@ TEST_P(Hauptfenster, EineNichtSchreibbareDateiHaeltDasEndeNichtAuf) {
     for (const char* datei : {"Bahnelem.dat", "Orte.dat", "hell.dta", "ZenaroWin.ini"})
         EXPECT_TRUE(meldungen.Eintraege()[1].text.contains(datei)) << datei;
     ::chmod((d + "Orte.dat").c_str(), 0644);
+
+    // A protected file that holds what this window would write: nothing would be
+    // lost, so the exit asks nothing more.
+    DatenVerzeichnis = d;
+    ElementeGeaendert = false;
+    OrteSchreiben();
+    ::chmod((d + "Orte.dat").c_str(), 0444);
+    meldungen.Leeren();
+    form.reset();
+    Form().show();
+    meldungen.SetzeAntworten({true});
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(meldungen.Eintraege().size(), 1u);
+    ::chmod((d + "Orte.dat").c_str(), 0644);
 }
 
 TEST_P(Hauptfenster, WasEinAndererSchriebBleibtErhalten) {
