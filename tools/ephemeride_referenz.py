@@ -136,11 +136,21 @@ KOMETEN = {
                          node=30.2, peri=300.5),
     "Kurzperiodisch": dict(art="ellipse", q=1.05, e=0.55, T="2001/11/3.4", i=12.1,
                            node=75.4, peri=190.2),
+    # Periodic comets with 0.9 < e < 1 far from their perihelion (whole orbits before
+    # it); elements of data/Bahnelem.dat (quelldaten/comets, MPC list of 2022-08-24).
+    "Machholz": dict(art="ellipse", q=0.116421, e=0.961578, T="2023/1/31.0872", i=57.5056,
+                     node=93.9566, peri=14.7488),  # 96P/Machholz
+    "PonsBrooks": dict(art="ellipse", q=0.781076, e=0.95475, T="2024/4/20.8249", i=74.169,
+                       node=255.8177, peri=198.9678),  # 12P/Pons-Brooks
+    # A hyperbola with |1 - e| below 0.1, two years before its perihelion.
+    "Hyperbel106": dict(art="hyperbel", q=0.1, e=1.06, T="2003/3/15.0", i=35.0,
+                        node=120.0, peri=60.0),
 }
 
 ORTE = {
     "Nord": dict(breite=50.0, laenge=-10.0, zone=1),
     "Sued": dict(breite=-35.0, laenge=70.0, zone=-4),
+    "Tropen": dict(breite=-5.0, laenge=0.0, zone=0),
 }
 
 FAELLE = [
@@ -150,6 +160,23 @@ FAELLE = [
     ("Hyperbolisch", "Sued", 2001, 7, 10, 22.75),
     ("Kurzperiodisch", "Nord", 2001, 10, 12, 23.0),
     ("Kurzperiodisch", "Sued", 2001, 12, 1, 1.5),
+]
+
+# Places only (RA, Dec, r, Delta) of orbits whole periods from their perihelion. The
+# rows' rising, setting and culmination take the J2000 place against the sidereal
+# time of the date, so far from 2000 they differ from PyEphem's by the precession.
+# PyEphem keeps a, q and e in single precision (a relative 6e-8), which moves its
+# place along the orbit by some 1e-6 AU at these times.
+ORTSFAELLE = [
+    # 96P/Machholz 5.4 years before its perihelion of 2023 (2017-09-01 0h UT), and
+    # between its previous perihelion (2017-10) and that one, 336 degrees of mean
+    # anomaly before it.
+    ("Machholz", "Tropen", 2017, 9, 1, 0.0),
+    ("Machholz", "Tropen", 2018, 3, 1, 3.0),
+    # 12P/Pons-Brooks one period (71.7 years) before its perihelion of 2024, again
+    # at its perihelion.
+    ("PonsBrooks", "Nord", 1952, 8, 3, 3.0),
+    ("Hyperbel106", "Nord", 2001, 3, 15, 22.0),
 ]
 
 
@@ -175,6 +202,10 @@ def main():
               % (name, ortname, j, m, t, h, z["ra"], z["dec"], z["r"], z["delta"],
                  f(z["auf"]), f(z["unter"]), f(z["kulm"]), z["elong"], z["mond"], z["phase"],
                  z["sternbild"], z["kulmhoehe"], z["topt"], z["topthoehe"]))
+    for name, ortname, j, m, t, h in ORTSFAELLE:
+        z = zeile(elliptisch(KOMETEN[name]), ORTE[ortname], j, m, t, h)
+        print("    {\"%s\", \"%s\", %d, %d, %d, %.4fL, %.9fL, %.8fL, %.9fL, %.9fL},"
+              % (name, ortname, j, m, t, h, z["ra"], z["dec"], z["r"], z["delta"]))
     # The short-period comet in the mean-anomaly mode: epoch 2001-09-01.0, the mean
     # anomaly of the same orbit then.
     k = elliptisch(KOMETEN["Kurzperiodisch"])

@@ -44,6 +44,13 @@ const TKomet Nahparabolisch{"Nahparabolisch", 2001,  5,      10.25L, 0.62L,
                             0.9992L,          72.5L, 215.3L, 130.7L};
 const TKomet Hyperbolisch{"Hyperbolisch", 2001, 8, 15.6L, 1.1L, 1.2L, 120.4L, 30.2L, 300.5L};
 const TKomet Kurzperiodisch{"Kurzperiodisch", 2001, 11, 3.4L, 1.05L, 0.55L, 12.1L, 75.4L, 190.2L};
+// Periodic comets whole orbits before their perihelion: 96P/Machholz and 12P/Pons-Brooks
+// as in data/Bahnelem.dat; and a hyperbola with e = 1.06 two years before its perihelion.
+const TKomet Machholz{"96P/Machholz", 2023,     1,        31.0872L, 0.116421L,
+                      0.961578L,      57.5056L, 93.9566L, 14.7488L};
+const TKomet PonsBrooks{"12P/Pons-Brooks", 2024,    4,         20.8249L, 0.781076L,
+                        0.95475L,          74.169L, 255.8177L, 198.9678L};
+const TKomet Hyperbel106{"Hyperbel106", 2003, 3, 15.0L, 0.1L, 1.06L, 35.0L, 120.0L, 60.0L};
 
 TBahnelement Element(const TKomet& k, Extended H11 = 8.0L, Extended N = 4.0L) {
     TBahnelement e;
@@ -153,6 +160,32 @@ const TReferenz Referenzen[] = {
     {&Kurzperiodisch, Nord[0], Nord[1], Nord[2], 2001, 10, 12, 23.0L, 14.648227258L, -13.80721007L, 1.083213210L, 1.940817833L, 8.67729L, 18.40375L, 13.54806L, 22.08393L, 75.8572L, 20.67L, "Lib", 26.3540L, -1.0000L, -90.0000L},
     {&Kurzperiodisch, Sued[0], Sued[1], Sued[2], 2001, 12, 1, 1.5L, 18.272774735L, -27.91771818L, 1.104823947L, 1.917536378L, 6.82813L, 21.71878L, 14.27213L, 24.94759L, 159.1161L, 99.84L, "Sgr", 82.9551L, 21.4000L, 3.3980L},
 };
+
+// Places only of orbits whole periods from their perihelion (same script): the rows'
+// rising, setting and culmination take the J2000 place against the sidereal time of
+// the date, so far from 2000 they differ from PyEphem's by the precession. PyEphem
+// keeps a, q and e in single precision (a relative 6e-8), which moves its place
+// along the orbit by some 1e-6 AU at these times: r and Delta are held to 1e-5 AU.
+struct TOrtReferenz {
+    const TKomet* Komet;
+    Extended Breite, Laenge, Zone;
+    std::int32_t Jahr, Monat, Tag;
+    Extended Stunde;
+    Extended RA, Dek, r, Delta;
+};
+
+constexpr Extended Tropen[] = {-5.0L, 0.0L, 0.0L};
+
+const TOrtReferenz Bahnorte[] = {
+    // 96P 5.4 years before its perihelion (2017-09-01 0h UT), and 336 degrees of mean
+    // anomaly before it, after its previous perihelion
+    {&Machholz, Tropen[0], Tropen[1], Tropen[2], 2017, 9, 1, 0.0L, 13.689566662L, -66.84756651L, 1.336941719L, 1.029792190L},
+    {&Machholz, Tropen[0], Tropen[1], Tropen[2], 2018, 3, 1, 3.0L, 19.389870666L, -18.65859562L, 2.430603981L, 2.936131001L},
+    // 12P one period (71.7 years) before its perihelion, at its perihelion again
+    {&PonsBrooks, Nord[0], Nord[1], Nord[2], 1952, 8, 3, 3.0L, 7.396573703L, 12.55682730L, 0.781217873L, 1.614082932L},
+    // e = 1.06 two years before its perihelion
+    {&Hyperbel106, Nord[0], Nord[1], Nord[2], 2001, 3, 15, 22.0L, 1.959866303L, -22.83333449L, 12.811840057L, 13.572767258L},
+};
 // clang-format on
 
 constexpr Extended ZehnBogensekunden = 10.0L / 3600.0L;
@@ -214,6 +247,26 @@ TEST_F(Ephemeride_, WholeRowsAgreeWithPyEphem) {
         }
         EXPECT_EQ(z.Distanz, 999.0L);
         EXPECT_EQ(z.ObjektNr, 1);
+    }
+    for (const TOrtReferenz& ref : Bahnorte) {
+        SCOPED_TRACE(std::string(ref.Komet->Name) + " " + std::to_string(ref.Jahr));
+        Objekte[1] = Element(*ref.Komet);
+        Orte[1] = Ort(ref.Breite, ref.Laenge);
+        ZonenOffset = ref.Zone;
+        Bereich(ref.Jahr, ref.Monat, ref.Tag, ref.Stunde, ref.Jahr, ref.Monat, ref.Tag, ref.Stunde,
+                1, 0.0L);
+        AnzahlZeilen = 0;
+        // Every place of the row, those of its events included, without a solver
+        // stopping at its limit.
+        testing::internal::CaptureStdout();
+        EphemerideBerechnen();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        ASSERT_EQ(AnzahlZeilen, 1);
+        const TEphemeridenZeile& z = Ephemeride[1];
+        EXPECT_NEAR(z.RA * 15.0L, ref.RA * 15.0L, ZehnBogensekunden);
+        EXPECT_NEAR(z.Dek, ref.Dek, ZehnBogensekunden);
+        EXPECT_NEAR(z.R, ref.r, 1e-5L);
+        EXPECT_NEAR(z.Delta, ref.Delta, 1e-5L);
     }
 }
 
