@@ -142,6 +142,8 @@ KOMETEN = {
                      node=93.9566, peri=14.7488),  # 96P/Machholz
     "PonsBrooks": dict(art="ellipse", q=0.781076, e=0.95475, T="2024/4/20.8249", i=74.169,
                        node=255.8177, peri=198.9678),  # 12P/Pons-Brooks
+    "SOHO": dict(art="ellipse", q=0.045795, e=0.981103, T="2023/10/26.5637", i=20.0919,
+                 node=165.0173, peri=172.7489),  # 321P/SOHO
     # A hyperbola with |1 - e| below 0.1, two years before its perihelion.
     "Hyperbel106": dict(art="hyperbel", q=0.1, e=1.06, T="2003/3/15.0", i=35.0,
                         node=120.0, peri=60.0),
@@ -160,14 +162,6 @@ FAELLE = [
     ("Hyperbolisch", "Sued", 2001, 7, 10, 22.75),
     ("Kurzperiodisch", "Nord", 2001, 10, 12, 23.0),
     ("Kurzperiodisch", "Sued", 2001, 12, 1, 1.5),
-]
-
-# Places only (RA, Dec, r, Delta) of orbits whole periods from their perihelion. The
-# rows' rising, setting and culmination take the J2000 place against the sidereal
-# time of the date, so far from 2000 they differ from PyEphem's by the precession.
-# PyEphem keeps a, q and e in single precision (a relative 6e-8), which moves its
-# place along the orbit by some 1e-6 AU at these times.
-ORTSFAELLE = [
     # 96P/Machholz 5.4 years before its perihelion of 2023 (2017-09-01 0h UT), and
     # between its previous perihelion (2017-10) and that one, 336 degrees of mean
     # anomaly before it.
@@ -176,8 +170,39 @@ ORTSFAELLE = [
     # 12P/Pons-Brooks one period (71.7 years) before its perihelion of 2024, again
     # at its perihelion.
     ("PonsBrooks", "Nord", 1952, 8, 3, 3.0),
+    # 321P/SOHO 34 years (nine periods) before its perihelion of 2023.
+    ("SOHO", "Nord", 1990, 1, 1, 1.0),
     ("Hyperbel106", "Nord", 2001, 3, 15, 22.0),
 ]
+
+# Orbits whole periods from their perihelion, whose rows give the place only (RA, Dec,
+# r, Delta): the rows' rising, setting and culmination take the J2000 place against
+# the sidereal time of the date, so far from 2000 they differ from PyEphem's by the
+# precession. PyEphem keeps a, q and e in single precision (a relative 6e-8), which
+# over whole periods moves its place along the orbit by up to 1e-5 AU: the mean
+# anomaly 0 is given at the perihelion nearest to the row instead, and r is that of
+# kepler_r.
+NUR_ORT = ("Machholz", "PonsBrooks", "SOHO", "Hyperbel106")
+
+
+def kepler_r(k, datum):
+    """Heliocentric distance at the instant from the exact elements: Kepler's equation
+    solved by Newton's method in double precision (PyEphem rounds a, q and e to single
+    precision, which moves a hyperbola's r by some 1e-6 AU)."""
+    gauss = 0.01720209895
+    q, e = k["q"], k["e"]
+    a = q / abs(1.0 - e)
+    m = gauss * (float(datum) - float(ephem.Date(k["T"]))) / a ** 1.5
+    if e < 1.0:
+        m = math.fmod(m, 2.0 * math.pi)
+        ea = math.pi
+        for _ in range(100):
+            ea -= (ea - e * math.sin(ea) - m) / (1.0 - e * math.cos(ea))
+        return a * (1.0 - e * math.cos(ea))
+    h = math.copysign(math.asinh(abs(m) / e), m)
+    for _ in range(100):
+        h -= (e * math.sinh(h) - h - m) / (e * math.cosh(h) - 1.0)
+    return a * (e * math.cosh(h) - 1.0)
 
 
 def elliptisch(k):
@@ -192,20 +217,27 @@ def elliptisch(k):
 
 def main():
     for name, ortname, j, m, t, h in FAELLE:
-        z = zeile(elliptisch(KOMETEN[name]), ORTE[ortname], j, m, t, h)
+        k = elliptisch(KOMETEN[name])
+        if name in NUR_ORT and k["art"] == "ellipse":
+            # M = 0 at the perihelion of the same orbit nearest to the row, whole
+            # periods of 360 / n days before the listed one.
+            periode = 360.0 / (0.9856076686 / k["a"] ** 1.5)
+            umlaeufe = round((float(ephem.Date(k["T"])) - float(ephem.Date((j, m, t)))) / periode)
+            k["epochM"] = ephem.Date(float(ephem.Date(k["T"])) - umlaeufe * periode)
+        z = zeile(k, ORTE[ortname], j, m, t, h)
+        anfang = "    {\"%s\", \"%s\", %d, %d, %d, %.4fL, %.9fL, %.8fL, " % (name, ortname, j, m, t, h,
+                                                                         z["ra"], z["dec"])
+        if name in NUR_ORT:
+            r = kepler_r(k, ephem.Date((j, m, t, 0, 0, 0)) + (h - ORTE[ortname]["zone"]) / 24.0)
+            print(anfang + "%.9fL, %.9fL}," % (r, z["delta"]))
+            continue
 
         def f(x):
             return "-1.0L" if x is None else "%.5fL" % x
 
-        print("    {\"%s\", \"%s\", %d, %d, %d, %.4fL, %.9fL, %.8fL, %.9fL, %.9fL, %s, %s, %s, "
-              "%.5fL, %.4fL, %.2fL, \"%s\", %.4fL, %.4fL, %.4fL},"
-              % (name, ortname, j, m, t, h, z["ra"], z["dec"], z["r"], z["delta"],
-                 f(z["auf"]), f(z["unter"]), f(z["kulm"]), z["elong"], z["mond"], z["phase"],
-                 z["sternbild"], z["kulmhoehe"], z["topt"], z["topthoehe"]))
-    for name, ortname, j, m, t, h in ORTSFAELLE:
-        z = zeile(elliptisch(KOMETEN[name]), ORTE[ortname], j, m, t, h)
-        print("    {\"%s\", \"%s\", %d, %d, %d, %.4fL, %.9fL, %.8fL, %.9fL, %.9fL},"
-              % (name, ortname, j, m, t, h, z["ra"], z["dec"], z["r"], z["delta"]))
+        print(anfang + "%.9fL, %.9fL, %s, %s, %s, %.5fL, %.4fL, %.2fL, \"%s\", %.4fL, %.4fL, %.4fL},"
+              % (z["r"], z["delta"], f(z["auf"]), f(z["unter"]), f(z["kulm"]), z["elong"],
+                 z["mond"], z["phase"], z["sternbild"], z["kulmhoehe"], z["topt"], z["topthoehe"]))
     # The short-period comet in the mean-anomaly mode: epoch 2001-09-01.0, the mean
     # anomaly of the same orbit then.
     k = elliptisch(KOMETEN["Kurzperiodisch"])

@@ -6,31 +6,20 @@
 #include <limits>
 #include <string>
 
+#include "Ausgabe.hpp"
 #include "Laufzeitfehler.hpp"
 #include "astro/MATLIB.hpp"
 #include "astro/PNULIB.hpp"
 #include "astro/SPHLIB.hpp"
 
 using namespace zenaro;
+using zenaro::test::Ausgabe;
 using zenaro::test::FehlerNummer;
 
 namespace {
 
 constexpr Extended kGauss = 0.01720209895L;
 constexpr Extended kPi = 3.14159265358979323846264338327950288L;
-
-// What a call writes to the standard output; a call that throws ends the capture
-// before the exception reaches the test.
-std::string Ausgabe(auto f) {
-    testing::internal::CaptureStdout();
-    try {
-        f();
-    } catch (...) {
-        testing::internal::GetCapturedStdout();
-        throw;
-    }
-    return testing::internal::GetCapturedStdout();
-}
 
 // Independent solutions of the three anomaly equations by bisection (no Newton steps,
 // no series), good to the last bits of an extended real.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Ausgabe.hpp"
 #include "astro/MATLIB.hpp"
 #include "astro/SUNLIB.hpp"
 #include "astro/TIMLIB.hpp"
@@ -20,6 +21,7 @@
 #include "engine/ZenaroDef.hpp"
 
 using namespace zenaro;
+using zenaro::test::Ausgabe;
 using zenaro::test::Ort;
 
 namespace {
@@ -514,12 +516,8 @@ TEST_F(AufUntergang, ASolverAtItsLimitReportsAsOftenAsInTheFullScan) {
     const TEphemeridenZeile zeile = Tag(2022, 9, 14);
     const auto tag = ReferenzTag(zeile, ort);
     TEphemeridenZeile soll = zeile, ist = zeile;
-    testing::internal::CaptureStdout();
-    ReferenzScan(soll, bahn, ort, tag);
-    const std::string sollAusgabe = testing::internal::GetCapturedStdout();
-    testing::internal::CaptureStdout();
-    KulminationBerechnen(ist, bahn, ort);
-    const std::string istAusgabe = testing::internal::GetCapturedStdout();
+    const std::string sollAusgabe = Ausgabe([&] { ReferenzScan(soll, bahn, ort, tag); });
+    const std::string istAusgabe = Ausgabe([&] { KulminationBerechnen(ist, bahn, ort); });
     EXPECT_NE(sollAusgabe.find(" Konvergenzprobleme in ECCANOM"), std::string::npos);
     EXPECT_EQ(istAusgabe, sollAusgabe);
     EXPECT_TRUE(Bitgleich(ist.KulmHoehe, soll.KulmHoehe));
