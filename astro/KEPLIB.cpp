@@ -250,9 +250,11 @@ void ORBITSTATE(Extended T0, Extended T, Extended q, Extended e, const ROTMATRIX
     const Extended M = GRAD * TAU * Sqrt(INVAX * INVAX * INVAX);
     EndlichPruefen(M, "ORBITSTATE");
     Extended x, y, vx, vy;
-    // M keeps its sign: before the perihelion a near-parabolic orbit always takes
-    // PARAB, after it only while M < 5 degrees. e = 1 gives M = 0 and always PARAB.
-    if (M < 5.0L && DELTA < 0.1L) {
+    // A near-parabolic orbit takes PARAB within 5 degrees of mean anomaly on either
+    // side of the perihelion, where its series converge; farther away an ellipse
+    // reduces M to one period in ELLIPPOS and a hyperbola takes HYPERPOS. e = 1 gives
+    // M = 0 and always PARAB.
+    if (std::fabs(M) < 5.0L && DELTA < 0.1L) {
         PARAB(T0, T, q, e, x, y, vx, vy);
     } else if (e >= 1.0L) {
         HYPERPOS(T0, T, Teilen(1.0L, INVAX, "ORBITSTATE"), e, x, y, vx, vy);

@@ -136,11 +136,23 @@ KOMETEN = {
                          node=30.2, peri=300.5),
     "Kurzperiodisch": dict(art="ellipse", q=1.05, e=0.55, T="2001/11/3.4", i=12.1,
                            node=75.4, peri=190.2),
+    # Periodic comets with 0.9 < e < 1 far from their perihelion (whole orbits before
+    # it); elements of data/Bahnelem.dat (quelldaten/comets, MPC list of 2022-08-24).
+    "Machholz": dict(art="ellipse", q=0.116421, e=0.961578, T="2023/1/31.0872", i=57.5056,
+                     node=93.9566, peri=14.7488),  # 96P/Machholz
+    "PonsBrooks": dict(art="ellipse", q=0.781076, e=0.95475, T="2024/4/20.8249", i=74.169,
+                       node=255.8177, peri=198.9678),  # 12P/Pons-Brooks
+    "SOHO": dict(art="ellipse", q=0.045795, e=0.981103, T="2023/10/26.5637", i=20.0919,
+                 node=165.0173, peri=172.7489),  # 321P/SOHO
+    # A hyperbola with |1 - e| below 0.1, two years before its perihelion.
+    "Hyperbel106": dict(art="hyperbel", q=0.1, e=1.06, T="2003/3/15.0", i=35.0,
+                        node=120.0, peri=60.0),
 }
 
 ORTE = {
     "Nord": dict(breite=50.0, laenge=-10.0, zone=1),
     "Sued": dict(breite=-35.0, laenge=70.0, zone=-4),
+    "Tropen": dict(breite=-5.0, laenge=0.0, zone=0),
 }
 
 FAELLE = [
@@ -150,7 +162,47 @@ FAELLE = [
     ("Hyperbolisch", "Sued", 2001, 7, 10, 22.75),
     ("Kurzperiodisch", "Nord", 2001, 10, 12, 23.0),
     ("Kurzperiodisch", "Sued", 2001, 12, 1, 1.5),
+    # 96P/Machholz 5.4 years before its perihelion of 2023 (2017-09-01 0h UT), and
+    # between its previous perihelion (2017-10) and that one, 336 degrees of mean
+    # anomaly before it.
+    ("Machholz", "Tropen", 2017, 9, 1, 0.0),
+    ("Machholz", "Tropen", 2018, 3, 1, 3.0),
+    # 12P/Pons-Brooks one period (71.7 years) before its perihelion of 2024, again
+    # at its perihelion.
+    ("PonsBrooks", "Nord", 1952, 8, 3, 3.0),
+    # 321P/SOHO 34 years (nine periods) before its perihelion of 2023.
+    ("SOHO", "Nord", 1990, 1, 1, 1.0),
+    ("Hyperbel106", "Nord", 2001, 3, 15, 22.0),
 ]
+
+# Orbits whole periods from their perihelion, whose rows give the place only (RA, Dec,
+# r, Delta): the rows' rising, setting and culmination take the J2000 place against
+# the sidereal time of the date, so far from 2000 they differ from PyEphem's by the
+# precession. PyEphem keeps a, q and e in single precision (a relative 6e-8), which
+# over whole periods moves its place along the orbit by up to 1e-5 AU: the mean
+# anomaly 0 is given at the perihelion nearest to the row instead, and r is that of
+# kepler_r.
+NUR_ORT = ("Machholz", "PonsBrooks", "SOHO", "Hyperbel106")
+
+
+def kepler_r(k, datum):
+    """Heliocentric distance at the instant from the exact elements: Kepler's equation
+    solved by Newton's method in double precision (PyEphem rounds a, q and e to single
+    precision, which moves a hyperbola's r by some 1e-6 AU)."""
+    gauss = 0.01720209895
+    q, e = k["q"], k["e"]
+    a = q / abs(1.0 - e)
+    m = gauss * (float(datum) - float(ephem.Date(k["T"]))) / a ** 1.5
+    if e < 1.0:
+        m = math.fmod(m, 2.0 * math.pi)
+        ea = math.pi
+        for _ in range(100):
+            ea -= (ea - e * math.sin(ea) - m) / (1.0 - e * math.cos(ea))
+        return a * (1.0 - e * math.cos(ea))
+    h = math.copysign(math.asinh(abs(m) / e), m)
+    for _ in range(100):
+        h -= (e * math.sinh(h) - h - m) / (e * math.cosh(h) - 1.0)
+    return a * (e * math.cosh(h) - 1.0)
 
 
 def elliptisch(k):
@@ -165,16 +217,27 @@ def elliptisch(k):
 
 def main():
     for name, ortname, j, m, t, h in FAELLE:
-        z = zeile(elliptisch(KOMETEN[name]), ORTE[ortname], j, m, t, h)
+        k = elliptisch(KOMETEN[name])
+        if name in NUR_ORT and k["art"] == "ellipse":
+            # M = 0 at the perihelion of the same orbit nearest to the row, whole
+            # periods of 360 / n days before the listed one.
+            periode = 360.0 / (0.9856076686 / k["a"] ** 1.5)
+            umlaeufe = round((float(ephem.Date(k["T"])) - float(ephem.Date((j, m, t)))) / periode)
+            k["epochM"] = ephem.Date(float(ephem.Date(k["T"])) - umlaeufe * periode)
+        z = zeile(k, ORTE[ortname], j, m, t, h)
+        anfang = "    {\"%s\", \"%s\", %d, %d, %d, %.4fL, %.9fL, %.8fL, " % (name, ortname, j, m, t, h,
+                                                                         z["ra"], z["dec"])
+        if name in NUR_ORT:
+            r = kepler_r(k, ephem.Date((j, m, t, 0, 0, 0)) + (h - ORTE[ortname]["zone"]) / 24.0)
+            print(anfang + "%.9fL, %.9fL}," % (r, z["delta"]))
+            continue
 
         def f(x):
             return "-1.0L" if x is None else "%.5fL" % x
 
-        print("    {\"%s\", \"%s\", %d, %d, %d, %.4fL, %.9fL, %.8fL, %.9fL, %.9fL, %s, %s, %s, "
-              "%.5fL, %.4fL, %.2fL, \"%s\", %.4fL, %.4fL, %.4fL},"
-              % (name, ortname, j, m, t, h, z["ra"], z["dec"], z["r"], z["delta"],
-                 f(z["auf"]), f(z["unter"]), f(z["kulm"]), z["elong"], z["mond"], z["phase"],
-                 z["sternbild"], z["kulmhoehe"], z["topt"], z["topthoehe"]))
+        print(anfang + "%.9fL, %.9fL, %s, %s, %s, %.5fL, %.4fL, %.2fL, \"%s\", %.4fL, %.4fL, %.4fL},"
+              % (z["r"], z["delta"], f(z["auf"]), f(z["unter"]), f(z["kulm"]), z["elong"],
+                 z["mond"], z["phase"], z["sternbild"], z["kulmhoehe"], z["topt"], z["topthoehe"]))
     # The short-period comet in the mean-anomaly mode: epoch 2001-09-01.0, the mean
     # anomaly of the same orbit then.
     k = elliptisch(KOMETEN["Kurzperiodisch"])

@@ -36,6 +36,7 @@
 #include "engine/Ephemeride.hpp"
 #include "engine/Konjunktion.hpp"
 #include "engine/ZenaroDef.hpp"
+#include "messort.hpp"
 
 namespace zenaro {
 namespace {
@@ -57,11 +58,7 @@ TBahnelement Komet(std::int32_t k) {
 }
 
 void DatenLaden() {
-    DatenVerzeichnis = std::string(ZENARO_SOURCE_DIR) + "/data/";
-    NGCLesen();
-    ICLesen();
-    SterneLesen();
-    ObjekteLesen();
+    MessdatenLesen();
     for (std::int32_t i = 1; i <= AnzahlObjekte; ++i) Kometen.push_back(Objekte[i]);
     if (Kometen.empty()) {
         std::cerr << "no comets in " << DatenVerzeichnis << "Bahnelem.dat\n";
@@ -82,23 +79,6 @@ void Bereich(std::int32_t j1, std::int32_t m1, std::int32_t t1, Extended h1, std
     SchrittweiteStunden = stunden;
 }
 
-// 50 N, 10 E, zone +1, night at -18 degrees, passages within 2 degrees.
-void OrtSetzen() {
-    Orte[1].Name = "50 N";
-    Orte[1].Breite = 50.0L;
-    Orte[1].Laenge = -10.0L;
-    AnzahlOrte = 1;
-    AktOrt = 1;
-    ZonenOffset = 1.0L;
-    DaemmerungsHoehe = -18;
-    DeepSkyAnzeigen = true;
-    DeepSkyRadius = 2.0L;
-    HellParameterBenutzen = false;
-    AnzahlHellParameter = 0;
-    AlleObjekteModus = false;
-    NachHelligkeitSortieren = false;
-}
-
 double Sekunden(const std::function<void()>& arbeit) {
     const auto anfang = std::chrono::steady_clock::now();
     arbeit();
@@ -117,7 +97,7 @@ double ZeilenDesKometen(Extended h1, std::int32_t j2, std::int32_t m2, std::int3
                         Extended stunden, std::int32_t zeilen) {
     ObjekteSetzen(1);
     AktObjekt = 1;
-    OrtSetzen();
+    MessortSetzen();
     Bereich(2022, 9, 1, h1, j2, m2, t2, h2, stunden > 0.0L ? 0 : 1, stunden);
     const double s = Sekunden(EinObjekt);
     if (AnzahlZeilen != zeilen)
@@ -138,7 +118,7 @@ double Tageszeilen366() { return ZeilenDesKometen(22.0L, 2023, 9, 1, 22.0L, 0.0L
 
 double AlleObjekte1000() {
     ObjekteSetzen(1000);
-    OrtSetzen();
+    MessortSetzen();
     AlleObjekteModus = true;
     NachHelligkeitSortieren = true;
     Bereich(2022, 9, 1, 22.0L, 2022, 9, 1, 22.0L, 1, 0.0L);
@@ -152,7 +132,7 @@ double AlleObjekte1000() {
 
 double Konjunktionen300() {
     ObjekteSetzen(300);
-    OrtSetzen();
+    MessortSetzen();
     AktObjekt = 1;
     KonjRadius = 1.0L;
     KonjGrenzgroesse = 40.0L;  // every comet takes part

@@ -6,25 +6,20 @@
 #include <limits>
 #include <string>
 
+#include "Ausgabe.hpp"
 #include "Laufzeitfehler.hpp"
 #include "astro/MATLIB.hpp"
 #include "astro/PNULIB.hpp"
 #include "astro/SPHLIB.hpp"
 
 using namespace zenaro;
+using zenaro::test::Ausgabe;
 using zenaro::test::FehlerNummer;
 
 namespace {
 
 constexpr Extended kGauss = 0.01720209895L;
 constexpr Extended kPi = 3.14159265358979323846264338327950288L;
-
-// What a call writes to the standard output.
-std::string Ausgabe(auto f) {
-    testing::internal::CaptureStdout();
-    f();
-    return testing::internal::GetCapturedStdout();
-}
 
 // Independent solutions of the three anomaly equations by bisection (no Newton steps,
 // no series), good to the last bits of an extended real.
@@ -399,7 +394,7 @@ TEST(KEPLIB_PARAB, ImpossibleElementsRaiseTheRuntimeError) {
 
 // ---------------------------------------------------------------- ORBITSTATE, ELLIPSTATE
 
-TEST(KEPLIB_ORBITSTATE, ChoosesTheSolverByEccentricityAndSignedMeanAnomaly) {
+TEST(KEPLIB_ORBITSTATE, ChoosesTheSolverByEccentricityAndMeanAnomaly) {
     const ROTMATRIX I = Einheit();
     const Extended T0 = 0.25L;
     const Extended q = 0.8L;
@@ -426,20 +421,27 @@ TEST(KEPLIB_ORBITSTATE, ChoosesTheSolverByEccentricityAndSignedMeanAnomaly) {
         PARAB(T0, T0 + dT, q, 1.0L, x, y, vx, vy);
         gleich(s, x, y, vx, vy);
     }
-    // e = 0.95: PARAB for every time before T0, after it while M < 5 degrees.
-    for (Extended dT : {-0.02L, -0.001L, 0.0001L}) {
-        EXPECT_LT(mittlere(T0 + dT, 0.95L), 5.0L);
-        zustand(T0 + dT, 0.95L, s);
-        PARAB(T0, T0 + dT, q, 0.95L, x, y, vx, vy);
-        gleich(s, x, y, vx, vy);
+    // e = 0.95 and e = 1.06: PARAB while |M| < 5 degrees on either side of T0; before
+    // and after that ELLIPPOS or HYPERPOS, also whole periods before T0.
+    for (Extended dT : {-0.001L, 0.0001L}) {
+        for (Extended e : {0.95L, 1.06L}) {
+            EXPECT_LT(std::fabs(mittlere(T0 + dT, e)), 5.0L);
+            zustand(T0 + dT, e, s);
+            PARAB(T0, T0 + dT, q, e, x, y, vx, vy);
+            gleich(s, x, y, vx, vy);
+        }
     }
-    for (Extended dT : {0.01L, 0.05L}) {
+    for (Extended dT : {-1.0L, -0.02L, 0.01L, 0.05L}) {
         const Extended M = mittlere(T0 + dT, 0.95L);
-        EXPECT_GE(M, 5.0L);
+        EXPECT_GE(std::fabs(M), 5.0L);
         zustand(T0 + dT, 0.95L, s);
         ELLIPPOS(M, q / 0.05L, 0.95L, x, y, vx, vy);
         EXPECT_NEAR(s[0], x, 1e-15L);
         EXPECT_NEAR(s[1], y, 1e-15L);
+        zustand(T0 + dT, 1.06L, s);
+        HYPERPOS(T0, T0 + dT, q / 0.06L, 1.06L, x, y, vx, vy);
+        EXPECT_NEAR(s[0], x, 1e-15L * std::fabs(x));
+        EXPECT_NEAR(s[1], y, 1e-15L * std::fabs(y));
     }
     // e = 1.2 (|1 - e| = 0.2): HYPERPOS at every time, the perihelion included.
     for (Extended dT : {-0.01L, 0.0L, 0.0001L, 0.01L}) {
@@ -460,28 +462,30 @@ TEST(KEPLIB_ORBITSTATE, ChoosesTheSolverByEccentricityAndSignedMeanAnomaly) {
 
 TEST(KEPLIB_ORBITSTATE, AMeanAnomalyOfExactlyFiveDegreesLeavesTheNearParabolicSolver) {
     // e = 0.9375 and q = 0.0625 give |1 - e| / q = 1 exactly, so M is the product of the
-    // two constants and the time; at this time it is exactly 5 degrees.
+    // two constants and the time; at +-T it is exactly +-5 degrees.
     const ROTMATRIX I = Einheit();
     const Extended e = 0.9375L;
     const Extended q = 0.0625L;
     const Extended T = 0.0001388915120336062671394494L;
     ASSERT_EQ(57.29577951L * (628.30666414875L * T) * 1.0L, 5.0L);
-    Extended X, Y, Z, VX, VY, VZ, x, y, vx, vy;
-    ORBITSTATE(0, T, q, e, I, X, Y, Z, VX, VY, VZ);
-    ELLIPPOS(5.0L, 1.0L, e, x, y, vx, vy);
-    EXPECT_EQ(X, x);
-    EXPECT_EQ(Y, y);
-    EXPECT_EQ(VX, vx);
-    EXPECT_EQ(VY, vy);
-    // One step of the time earlier M is below 5 and PARAB answers.
     const Extended T1 = std::nextafter(T, 0.0L);
     ASSERT_LT(57.29577951L * (628.30666414875L * T1) * 1.0L, 5.0L);
-    ORBITSTATE(0, T1, q, e, I, X, Y, Z, VX, VY, VZ);
-    PARAB(0, T1, q, e, x, y, vx, vy);
-    EXPECT_EQ(X, x);
-    EXPECT_EQ(Y, y);
-    EXPECT_EQ(VX, vx);
-    EXPECT_EQ(VY, vy);
+    for (const Extended seite : {1.0L, -1.0L}) {
+        Extended X, Y, Z, VX, VY, VZ, x, y, vx, vy;
+        ORBITSTATE(0, seite * T, q, e, I, X, Y, Z, VX, VY, VZ);
+        ELLIPPOS(seite * 5.0L, 1.0L, e, x, y, vx, vy);
+        EXPECT_EQ(X, x);
+        EXPECT_EQ(Y, y);
+        EXPECT_EQ(VX, vx);
+        EXPECT_EQ(VY, vy);
+        // One step of the time closer to the perihelion |M| is below 5 and PARAB answers.
+        ORBITSTATE(0, seite * T1, q, e, I, X, Y, Z, VX, VY, VZ);
+        PARAB(0, seite * T1, q, e, x, y, vx, vy);
+        EXPECT_EQ(X, x);
+        EXPECT_EQ(Y, y);
+        EXPECT_EQ(VX, vx);
+        EXPECT_EQ(VY, vy);
+    }
 }
 
 TEST(KEPLIB_ORBITSTATE, RotatesPositionAndVelocityIntoTheEcliptic) {
@@ -671,13 +675,22 @@ TEST(KEPLIB_ORBITSTATE, AbsurdElementsEndOrAnswerButNeverHang) {
         EXPECT_NEAR(X, xs, 1e-8L * (1 + std::fabs(xs)));
         EXPECT_NEAR(Y, ys, 1e-8L * (1 + std::fabs(ys)));
     }
-    // e = 0.95 takes PARAB for every time before the perihelion; a millennium before it
-    // the passes drive FAC negative and the root of it ends the operation.
-    std::int32_t nummer = 0;
-    Ausgabe([&] {
-        nummer = FehlerNummer([&] { ORBITSTATE(0, -10, 0.5L, 0.95L, I, X, Y, Z, VX, VY, VZ); });
-    });
-    EXPECT_EQ(nummer, FehlerUngueltigeGleitkommaoperation);
+    // e = 0.95 and 0.99 (periodic comets) and 1.001, whole orbits before or after the
+    // perihelion: the place of Kepler's equation, without a convergence message. The
+    // stored degree and two-pi constants (relative 1e-10) shift the mean anomaly by
+    // some 1e-6 degrees over 30 revolutions.
+    for (Extended e : {0.95L, 0.99L, 1.001L}) {
+        for (Extended dT : {-10.0L, -1.0L, -0.3L, 0.3L, 10.0L}) {
+            SCOPED_TRACE(std::to_string(static_cast<double>(e)) + " " +
+                         std::to_string(static_cast<double>(dT)));
+            EXPECT_EQ(Ausgabe([&] { ORBITSTATE(0, dT, 0.5L, e, I, X, Y, Z, VX, VY, VZ); }), "");
+            Extended xs, ys;
+            KeplerOrt(dT * 36525, 0.5L, e, xs, ys);
+            const Extended r = std::sqrt(xs * xs + ys * ys);
+            EXPECT_NEAR(X, xs, 1e-8L * r);
+            EXPECT_NEAR(Y, ys, 1e-8L * r);
+        }
+    }
     // A huge perihelion distance: the body barely moves from its perihelion.
     for (Extended e : {0.5L, 1.0L, 1.5L}) {
         ORBITSTATE(0, 0.5L, 1e20L, e, I, X, Y, Z, VX, VY, VZ);

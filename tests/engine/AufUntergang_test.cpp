@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Ausgabe.hpp"
 #include "astro/MATLIB.hpp"
 #include "astro/SUNLIB.hpp"
 #include "astro/TIMLIB.hpp"
@@ -20,6 +21,7 @@
 #include "engine/ZenaroDef.hpp"
 
 using namespace zenaro;
+using zenaro::test::Ausgabe;
 using zenaro::test::Ort;
 
 namespace {
@@ -498,13 +500,15 @@ TEST_F(AufUntergang, TheBoundsOfTheMinuteScanHoldAtEveryMinute) {
 }
 
 TEST_F(AufUntergang, ASolverAtItsLimitReportsAsOftenAsInTheFullScan) {
-    // A nearly parabolic orbit some 580 years before its perihelion: the solver
-    // stops at its limit at every minute. The scan computes every minute then, and
-    // the reports on the standard output are those of the literal scan.
-    TBahnelement e = Polkoerper(30.0L, 2600, 3, 1.0L);
-    e.Exzentrizitaet = 0.99L;
-    e.Perihelabstand = 1.0L;
-    e.GrosseHalbachse = 100.0L;
+    // An ellipse with e = 0.9999 in the mean-anomaly mode, within 4e-5 degrees of its
+    // perihelion all day: Newton's steps from the far side of the orbit stop at their
+    // limit at every minute. The scan computes every minute then, and the reports on
+    // the standard output are those of the literal scan.
+    TBahnelement e = Polkoerper(30.0L, 2022, 9, 14.5L);
+    e.Exzentrizitaet = 0.9999L;
+    e.Perihelabstand = 0.1L;
+    e.GrosseHalbachse = 1000.0L;
+    e.MittlereAnomalie = 1e-5L;
     e.Bahnneigung = 40.0L;
     TBahnDaten bahn;
     BahnVorbereiten(e, bahn);
@@ -512,13 +516,9 @@ TEST_F(AufUntergang, ASolverAtItsLimitReportsAsOftenAsInTheFullScan) {
     const TEphemeridenZeile zeile = Tag(2022, 9, 14);
     const auto tag = ReferenzTag(zeile, ort);
     TEphemeridenZeile soll = zeile, ist = zeile;
-    testing::internal::CaptureStdout();
-    ReferenzScan(soll, bahn, ort, tag);
-    const std::string sollAusgabe = testing::internal::GetCapturedStdout();
-    testing::internal::CaptureStdout();
-    KulminationBerechnen(ist, bahn, ort);
-    const std::string istAusgabe = testing::internal::GetCapturedStdout();
-    EXPECT_NE(sollAusgabe.find(" Konvergenzprobleme in PARAB"), std::string::npos);
+    const std::string sollAusgabe = Ausgabe([&] { ReferenzScan(soll, bahn, ort, tag); });
+    const std::string istAusgabe = Ausgabe([&] { KulminationBerechnen(ist, bahn, ort); });
+    EXPECT_NE(sollAusgabe.find(" Konvergenzprobleme in ECCANOM"), std::string::npos);
     EXPECT_EQ(istAusgabe, sollAusgabe);
     EXPECT_TRUE(Bitgleich(ist.KulmHoehe, soll.KulmHoehe));
     EXPECT_TRUE(Bitgleich(ist.TOptHoehe, soll.TOptHoehe));

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Ausgabe.hpp"
 #include "Laufzeitfehler.hpp"
 #include "astro/SUNLIB.hpp"
 #include "astro/TIMLIB.hpp"
@@ -26,6 +27,7 @@
 #include "engine/ZenaroDef.hpp"
 
 using namespace zenaro;
+using zenaro::test::Ausgabe;
 using zenaro::test::Bereich;
 using zenaro::test::FehlerNummer;
 using zenaro::test::Ort;
@@ -44,6 +46,16 @@ const TKomet Nahparabolisch{"Nahparabolisch", 2001,  5,      10.25L, 0.62L,
                             0.9992L,          72.5L, 215.3L, 130.7L};
 const TKomet Hyperbolisch{"Hyperbolisch", 2001, 8, 15.6L, 1.1L, 1.2L, 120.4L, 30.2L, 300.5L};
 const TKomet Kurzperiodisch{"Kurzperiodisch", 2001, 11, 3.4L, 1.05L, 0.55L, 12.1L, 75.4L, 190.2L};
+// Periodic comets whole orbits before their perihelion: 96P/Machholz, 12P/Pons-Brooks and
+// 321P/SOHO as in data/Bahnelem.dat; and a hyperbola with e = 1.06 two years before its
+// perihelion.
+const TKomet Machholz{"96P/Machholz", 2023,     1,        31.0872L, 0.116421L,
+                      0.961578L,      57.5056L, 93.9566L, 14.7488L};
+const TKomet PonsBrooks{"12P/Pons-Brooks", 2024,    4,         20.8249L, 0.781076L,
+                        0.95475L,          74.169L, 255.8177L, 198.9678L};
+const TKomet SOHO{"321P/SOHO", 2023,     10,        26.5637L, 0.045795L,
+                  0.981103L,   20.0919L, 165.0173L, 172.7489L};
+const TKomet Hyperbel106{"Hyperbel106", 2003, 3, 15.0L, 0.1L, 1.06L, 35.0L, 120.0L, 60.0L};
 
 TBahnelement Element(const TKomet& k, Extended H11 = 8.0L, Extended N = 4.0L) {
     TBahnelement e;
@@ -153,7 +165,47 @@ const TReferenz Referenzen[] = {
     {&Kurzperiodisch, Nord[0], Nord[1], Nord[2], 2001, 10, 12, 23.0L, 14.648227258L, -13.80721007L, 1.083213210L, 1.940817833L, 8.67729L, 18.40375L, 13.54806L, 22.08393L, 75.8572L, 20.67L, "Lib", 26.3540L, -1.0000L, -90.0000L},
     {&Kurzperiodisch, Sued[0], Sued[1], Sued[2], 2001, 12, 1, 1.5L, 18.272774735L, -27.91771818L, 1.104823947L, 1.917536378L, 6.82813L, 21.71878L, 14.27213L, 24.94759L, 159.1161L, 99.84L, "Sgr", 82.9551L, 21.4000L, 3.3980L},
 };
+
+// Places only of orbits whole periods from their perihelion (same script): the rows'
+// rising, setting and culmination take the J2000 place against the sidereal time of
+// the date, so far from 2000 they differ from PyEphem's by the precession. PyEphem
+// keeps a, q and e in single precision (a relative 6e-8), which moves its place by up
+// to 4e-6 AU here: RA, Dec and Delta are PyEphem's, held to 10" and 1e-5 AU; r comes
+// from the script's own solution of Kepler's equation with the exact elements.
+struct TOrtReferenz {
+    const TKomet* Komet;
+    Extended Breite, Laenge, Zone;
+    std::int32_t Jahr, Monat, Tag;
+    Extended Stunde;
+    Extended RA, Dek, r, Delta;
+};
+
+constexpr Extended Tropen[] = {-5.0L, 0.0L, 0.0L};
+
+const TOrtReferenz Bahnorte[] = {
+    // 96P 5.4 years before its perihelion (2017-09-01 0h UT), and 336 degrees of mean
+    // anomaly before it, after its previous perihelion
+    {&Machholz, Tropen[0], Tropen[1], Tropen[2], 2017, 9, 1, 0.0L, 13.689579264L, -66.84759267L, 1.336943444L, 1.029793382L},
+    {&Machholz, Tropen[0], Tropen[1], Tropen[2], 2018, 3, 1, 3.0L, 19.389870881L, -18.65858989L, 2.430602893L, 2.936129808L},
+    // 12P one period (71.7 years) before its perihelion, at its perihelion again
+    {&PonsBrooks, Nord[0], Nord[1], Nord[2], 1952, 8, 3, 3.0L, 7.396547228L, 12.55822098L, 0.781217317L, 1.614082217L},
+    // 321P nine periods before its perihelion
+    {&SOHO, Nord[0], Nord[1], Nord[2], 1990, 1, 1, 1.0L, 12.160424232L, -15.01792726L, 1.355031743L, 0.896441281L},
+    // e = 1.06 two years before its perihelion
+    {&Hyperbel106, Nord[0], Nord[1], Nord[2], 2001, 3, 15, 22.0L, 1.959866303L, -22.83333449L, 12.811843647L, 13.572767258L},
+};
 // clang-format on
+
+// The object, location, zone and instant of one reference row, on an empty table.
+template <class Referenz>
+void ZeileEinstellen(const Referenz& ref) {
+    Objekte[1] = Element(*ref.Komet);
+    Orte[1] = Ort(ref.Breite, ref.Laenge);
+    ZonenOffset = ref.Zone;
+    Bereich(ref.Jahr, ref.Monat, ref.Tag, ref.Stunde, ref.Jahr, ref.Monat, ref.Tag, ref.Stunde, 1,
+            0.0L);
+    AnzahlZeilen = 0;
+}
 
 constexpr Extended ZehnBogensekunden = 10.0L / 3600.0L;
 constexpr Extended ZweiMinuten = 2.0L / 60.0L;
@@ -163,12 +215,7 @@ constexpr Extended ZweiMinuten = 2.0L / 60.0L;
 TEST_F(Ephemeride_, WholeRowsAgreeWithPyEphem) {
     for (const TReferenz& ref : Referenzen) {
         SCOPED_TRACE(std::string(ref.Komet->Name) + (ref.Breite > 0 ? " Nord" : " Sued"));
-        Objekte[1] = Element(*ref.Komet);
-        Orte[1] = Ort(ref.Breite, ref.Laenge);
-        ZonenOffset = ref.Zone;
-        Bereich(ref.Jahr, ref.Monat, ref.Tag, ref.Stunde, ref.Jahr, ref.Monat, ref.Tag, ref.Stunde,
-                1, 0.0L);
-        AnzahlZeilen = 0;
+        ZeileEinstellen(ref);
         EphemerideBerechnen();
         ASSERT_EQ(AnzahlZeilen, 1);
         const TEphemeridenZeile& z = Ephemeride[1];
@@ -214,6 +261,19 @@ TEST_F(Ephemeride_, WholeRowsAgreeWithPyEphem) {
         }
         EXPECT_EQ(z.Distanz, 999.0L);
         EXPECT_EQ(z.ObjektNr, 1);
+    }
+    for (const TOrtReferenz& ref : Bahnorte) {
+        SCOPED_TRACE(std::string(ref.Komet->Name) + " " + std::to_string(ref.Jahr));
+        ZeileEinstellen(ref);
+        // Every place of the row, those of its events included, without a solver
+        // stopping at its limit.
+        EXPECT_EQ(Ausgabe(EphemerideBerechnen), "");
+        ASSERT_EQ(AnzahlZeilen, 1);
+        const TEphemeridenZeile& z = Ephemeride[1];
+        EXPECT_NEAR(z.RA * 15.0L, ref.RA * 15.0L, ZehnBogensekunden);
+        EXPECT_NEAR(z.Dek, ref.Dek, ZehnBogensekunden);
+        EXPECT_NEAR(z.R, ref.r, 1e-7L);
+        EXPECT_NEAR(z.Delta, ref.Delta, 1e-5L);
     }
 }
 
