@@ -1,6 +1,7 @@
 #include "engine/Abstand.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "astro/MATLIB.hpp"
 
@@ -35,28 +36,28 @@ Extended Winkelabstand(Extended alpha1, Extended delta1, Extended alpha2, Extend
     if (x <= -AbstandFormelGrenze) {
         // The point opposite the second place, (alpha2 + 180, -delta2), lies close to
         // the first.
-        const Extended a = SINDEG(std::remainder(dAlpha - 180.0L, 360.0L) / 2.0L);
+        const Extended a = SINDEG(KurzeDifferenz(dAlpha - 180.0L) / 2.0L);
         const Extended d = SINDEG((delta1 + delta2) / 2.0L);
         return 180.0L - BogenAusHaversine(d * d + cosDelta1 * cosDelta2 * a * a);
     }
-    const Extended a = SINDEG(std::remainder(dAlpha, 360.0L) / 2.0L);
+    const Extended a = SINDEG(KurzeDifferenz(dAlpha) / 2.0L);
     const Extended d = SINDEG((delta1 - delta2) / 2.0L);
     return BogenAusHaversine(d * d + cosDelta1 * cosDelta2 * a * a);
 }
 
-TRektaszensionsSchranke::TRektaszensionsSchranke(Extended radius)
-    : aktiv_(radius >= 0.0L && radius <= 90.0L) {
+TAbstandsSchranke::TAbstandsSchranke(Extended radius) : aktiv_(radius >= 0.0L && radius <= 90.0L) {
     if (!aktiv_) return;
     const Extended s = SINDEG(radius / 2.0L);
     grenze_ = s * s * (1.0L + 1e-9L) + 1e-30L;
 }
 
-bool TRektaszensionsSchranke::Ausserhalb(Extended cos1, Extended cos2, Extended alpha1,
-                                         Extended alpha2) const {
-    if (!aktiv_) return false;
-    const Extended y = std::fabs(std::remainder(alpha1 - alpha2, 360.0L)) * (RAD / 2.0L);
-    const Extended sinUnten = y - y * y * y / 6.0L;
-    return cos1 * cos2 * sinUnten * sinUnten > grenze_;
+Extended TAbstandsSchranke::RektaszensionsGrenze(Extended cos1, Extended cos2) const {
+    const Extended produkt = cos1 * cos2;
+    if (!aktiv_ || !(produkt > grenze_)) return std::numeric_limits<Extended>::infinity();
+    // sin(|d alpha|/2) above sqrt(grenze_/produkt); the allowance covers the rounding
+    // of the arc sine.
+    const Extended halb = std::asin(std::sqrt(grenze_ / produkt));
+    return 2.0L * halb / RAD * (1.0L + 1e-12L) + 1e-12L;
 }
 
 }  // namespace zenaro

@@ -8,6 +8,16 @@
 
 namespace zenaro {
 
+// |d| for a difference d of two angles in degrees, taken the short way round: in
+// [0, 180] (NaN stays NaN). Differences of places within a turn either way of 0..360
+// take a subtraction at most, which is exact.
+inline Extended KurzeDifferenz(Extended d) {
+    d = std::fabs(d);
+    if (!(d > 180.0L)) return d;
+    if (d < 540.0L) return std::fabs(d - 360.0L);
+    return std::fabs(std::remainder(d, 360.0L));
+}
+
 // Switch between the formulas: below this cosine in size the arc cosine is exact
 // enough; at and above it (places closer than about 18 degrees, or nearly opposite)
 // the arc cosine loses digits and the haversine takes over.
@@ -55,28 +65,50 @@ inline bool SicherAusserhalb(Extended delta1, Extended delta2, Extended radius) 
            std::fabs(delta1 - delta2) > radius + 1.0L;
 }
 
-// The same judged from the right ascensions and the cosines of the declinations of
-// two places on the sphere, for a radius of 0 to 90 degrees. For the arc d between
-// them sin^2(d/2) = sin^2(d delta/2) + cos delta1 cos delta2 sin^2(d alpha/2), with
-// d alpha the right-ascension difference brought into [-180, 180]; and sin y >= y -
-// y^3/6 for y = |d alpha|/2 (in radians, at most pi/2, where the bound is still
-// positive). So cos delta1 cos delta2 (y - y^3/6)^2 > sin^2(radius/2) means that the
-// arc is longer than the radius, and Winkelabstand measures arcs to far better than
-// the allowance of 1e-9 relative kept here. Near a pole the cosines are small and no
-// place is passed over by right ascension.
-class TRektaszensionsSchranke {
+// Whether two places on the sphere are certainly further apart than a radius of 0
+// to 90 degrees, judged without a sine: for the arc d between them sin^2(d/2) =
+// sin^2(d delta/2) + cos delta1 cos delta2 sin^2(d alpha/2), with d alpha the
+// right-ascension difference taken the short way round, and sin y >= y - y^3/6 for
+// the half differences y (in radians, at most pi/2, where the bound is still
+// positive). A lower bound of sin^2(d/2) above sin^2(radius/2) means an arc longer
+// than the radius; Winkelabstand measures arcs to far better than the allowance of
+// 1e-9 relative kept here. Near a pole the cosines are small and right ascension
+// alone passes no place over.
+class TAbstandsSchranke {
 public:
-    explicit TRektaszensionsSchranke(Extended radius);
+    explicit TAbstandsSchranke(Extended radius);
 
     // Whether the bound is used at all (a radius of 0 to 90 degrees).
     bool Aktiv() const { return aktiv_; }
 
-    // Whether places with the declination cosines cos1 and cos2 and the right
-    // ascensions alpha1 and alpha2 (degrees) are certainly further apart than the
-    // radius; false whenever the bound is not used.
-    bool Ausserhalb(Extended cos1, Extended cos2, Extended alpha1, Extended alpha2) const;
+    // Whether the places (alpha1, delta1) and (alpha2, delta2) (degrees), with the
+    // cosines cos1 and cos2 of their declinations, are certainly further apart than
+    // the radius; false whenever the bound is not used.
+    bool Ausserhalb(Extended alpha1, Extended delta1, Extended cos1, Extended alpha2,
+                    Extended delta2, Extended cos2) const {
+        if (!aktiv_) return false;
+        const Extended a = SinusUnten(KurzeDifferenz(alpha1 - alpha2));
+        const Extended d = SinusUnten(std::fabs(delta1 - delta2));
+        return d * d + cos1 * cos2 * a * a > grenze_;
+    }
+
+    // The right ascension alone as one limit for many places: the difference
+    // (degrees, the short way round) beyond which places whose declination cosines
+    // are at least cos1 and cos2 are certainly further apart than the radius, by the
+    // sine itself (sin(|d alpha|/2) grows up to |d alpha| = 180). Infinity where no
+    // difference suffices (near a pole) or the bound is not used.
+    Extended RektaszensionsGrenze(Extended cos1, Extended cos2) const;
 
 private:
+    // Half a degree in radians.
+    static constexpr Extended HalbesGrad = 0.00872664625997164788461845384244306L;
+
+    // A lower bound of the sine of half the angle w (degrees, 0 to 180).
+    static Extended SinusUnten(Extended w) {
+        const Extended y = w * HalbesGrad;
+        return y - y * y * y * (1.0L / 6.0L);
+    }
+
     bool aktiv_ = false;
     Extended grenze_ = 0.0L;  // sin^2(radius/2) with the allowance
 };

@@ -129,8 +129,8 @@ thread_local TKatalogIndex NGCIndex, ICIndex, SternIndex;
 // - Declination: SicherAusserhalb passes over an entry more than radius + 1 degree
 //   away in declination; the entries outside delta -+ (radius + 1 + 1e-9) are all
 //   such (the difference of two declinations is rounded far below 1e-9).
-// - Right ascension: TRektaszensionsSchranke passes over an entry whose difference
-//   in right ascension is too large for the cosines of the two declinations.
+// - Place: TAbstandsSchranke passes over an entry certainly beyond the radius, first
+//   by its right ascension alone, then by both coordinates.
 void Kandidaten(const TKatalogIndex& index, Extended alpha, Extended delta, Extended cosDelta,
                 Extended radius, std::vector<std::int32_t>& slots) {
     slots.clear();
@@ -141,13 +141,21 @@ void Kandidaten(const TKatalogIndex& index, Extended alpha, Extended delta, Exte
         return;
     }
     const Extended breite = radius + 1.0L + 1e-9L;
-    const TRektaszensionsSchranke schranke(radius);
+    // Within the band the entries' declination cosines are at least that of the
+    // band's edge farther from the equator (none where the band reaches a pole), which
+    // gives one limit of the right-ascension difference for the row; the entries
+    // within it are judged by the bound one by one.
+    const TAbstandsSchranke schranke(radius);
+    const Extended rand = std::fabs(delta) + breite;
+    const Extended raGrenze = rand < 90.0L ? schranke.RektaszensionsGrenze(cosDelta, COSDEG(rand))
+                                           : std::numeric_limits<Extended>::infinity();
     const auto von = std::lower_bound(index.NachDek.begin(), index.NachDek.end(),
                                       std::make_pair(delta - breite, std::int32_t{0}));
     for (auto it = von; it != index.NachDek.end() && it->first <= delta + breite; ++it) {
         const std::int32_t slot = it->second;
         const TKatalogIndex::TPlatz& platz = index.Plaetze[static_cast<std::size_t>(slot) - 1];
-        if (schranke.Ausserhalb(platz.Cos, cosDelta, platz.RA, alpha)) continue;
+        if (KurzeDifferenz(platz.RA - alpha) > raGrenze) continue;
+        if (schranke.Ausserhalb(platz.RA, platz.Dek, platz.Cos, alpha, delta, cosDelta)) continue;
         slots.push_back(slot);
     }
     std::sort(slots.begin(), slots.end());

@@ -131,8 +131,7 @@ struct TPaar {
 // position only those within radius + 2 degrees of its declination are looked at:
 // every other one lies more than radius + 1 degrees away in declination, where
 // SicherAusserhalb passes it over unmeasured anyway. A pair of positions on the
-// sphere is also passed over when TRektaszensionsSchranke finds it certainly too far
-// apart in right ascension.
+// sphere is also passed over when TAbstandsSchranke finds it certainly too far apart.
 class TPaarsuche {
 public:
     TPaarsuche(const TKonjPosition* pos, std::int32_t n, Extended radius)
@@ -199,7 +198,7 @@ private:
         const TWinkel& wa = winkel_[a - 1];
         const TWinkel& wb = winkel_[b - 1];
         return std::fabs(pa.Dek) <= 90.0L && std::fabs(pb.Dek) <= 90.0L &&
-               schranke_.Ausserhalb(wa.Cos, wb.Cos, wa.Alpha, wb.Alpha);
+               schranke_.Ausserhalb(wa.Alpha, pa.Dek, wa.Cos, wb.Alpha, pb.Dek, wb.Cos);
     }
 
     void Messen(std::int32_t a, std::int32_t b, std::vector<TPaar>& paare) const {
@@ -218,7 +217,7 @@ private:
     const TKonjPosition* pos_;
     std::int32_t n_;
     Extended radius_;
-    TRektaszensionsSchranke schranke_;
+    TAbstandsSchranke schranke_;
     std::vector<TWinkel> winkel_;
     bool band_ = false;
     std::vector<std::pair<Extended, std::int32_t>> nachDek_;  // declination, position

@@ -123,16 +123,17 @@ TEST(Abstand, APlaceThatIsNoNumberGivesNoDistance) {
     EXPECT_FALSE(Winkelabstand(nan, 0.0L, 1.0L, 0.0L) <= 20.0L);
 }
 
-TEST(Abstand, TheRightAscensionBoundPassesOverOnlyPlacesBeyondTheRadius) {
+TEST(Abstand, TheBoundPassesOverOnlyPlacesBeyondTheRadius) {
     // Random pairs from well within to a little beyond the radius, half of them near a
     // pole: a pair passed over is farther apart than the radius (the atan2 form of
-    // tests/astro), and at low declinations the bound does pass over pairs.
+    // tests/astro), whether judged by both coordinates or by the limit of the right
+    // ascension, and most pairs 1 % beyond the radius are passed over.
     std::mt19937 zufall(1804);
     std::uniform_real_distribution<double> eins(0.0, 1.0);
     for (const Extended radius : {0.0L, 0.5L, 2.0L, 10.0L, 18.0L, 20.0L, 90.0L}) {
-        const TRektaszensionsSchranke schranke(radius);
+        const TAbstandsSchranke schranke(radius);
         EXPECT_TRUE(schranke.Aktiv());
-        int uebergangen = 0;
+        int jenseits = 0, uebergangen = 0;
         for (int i = 0; i < 20000; ++i) {
             Extended delta = std::asin(2.0L * static_cast<Extended>(eins(zufall)) - 1.0L) / RAD;
             if (i % 2 == 1)
@@ -144,22 +145,34 @@ TEST(Abstand, TheRightAscensionBoundPassesOverOnlyPlacesBeyondTheRadius) {
                 180.0L);
             test::OrtInRichtung(alpha, delta, s, 360.0L * static_cast<Extended>(eins(zufall)),
                                 alpha2, delta2);
-            if (!schranke.Ausserhalb(COSDEG(delta), COSDEG(delta2), alpha, alpha2)) continue;
-            ++uebergangen;
-            ASSERT_GT(test::Winkelabstand(alpha, delta, alpha2, delta2), radius)
-                << static_cast<double>(alpha) << " " << static_cast<double>(delta) << " "
-                << static_cast<double>(alpha2) << " " << static_cast<double>(delta2);
+            const Extended wahr = test::Winkelabstand(alpha, delta, alpha2, delta2);
+            const Extended c = COSDEG(delta), c2 = COSDEG(delta2);
+            const bool aussen = schranke.Ausserhalb(alpha, delta, c, alpha2, delta2, c2);
+            const bool ra = KurzeDifferenz(alpha - alpha2) > schranke.RektaszensionsGrenze(c, c2);
+            if (aussen || ra) {
+                ASSERT_GT(wahr, radius)
+                    << static_cast<double>(alpha) << " " << static_cast<double>(delta) << " "
+                    << static_cast<double>(alpha2) << " " << static_cast<double>(delta2);
+            }
+            const bool weit = wahr > radius * 1.01L + 1e-6L;
+            jenseits += weit;
+            uebergangen += weit && aussen;
         }
-        EXPECT_GT(uebergangen, 1000) << radius;
+        EXPECT_GE(uebergangen, jenseits * 0.95) << radius;
     }
-    // On both sides of a pole nothing is passed over; beyond a radius of 90 degrees,
-    // below 0 or not a number the bound is not used.
-    EXPECT_FALSE(
-        TRektaszensionsSchranke(2.0L).Ausserhalb(COSDEG(89.5L), COSDEG(89.5L), 0.0L, 180.0L));
-    EXPECT_TRUE(TRektaszensionsSchranke(2.0L).Ausserhalb(1.0L, 1.0L, 359.0L, 2.1L));
-    EXPECT_FALSE(TRektaszensionsSchranke(2.0L).Ausserhalb(1.0L, 1.0L, 359.0L, 0.9L));
+    // On both sides of a pole nothing is passed over by right ascension; beyond a
+    // radius of 90 degrees, below 0 or not a number the bound is not used.
+    const TAbstandsSchranke zwei(2.0L);
+    EXPECT_FALSE(zwei.Ausserhalb(0.0L, 89.5L, COSDEG(89.5L), 180.0L, 89.5L, COSDEG(89.5L)));
+    EXPECT_EQ(zwei.RektaszensionsGrenze(COSDEG(89.5L), COSDEG(89.5L)),
+              std::numeric_limits<Extended>::infinity());
+    EXPECT_TRUE(zwei.Ausserhalb(359.0L, 0.0L, 1.0L, 2.1L, 0.0L, 1.0L));
+    EXPECT_FALSE(zwei.Ausserhalb(359.0L, 0.0L, 1.0L, 0.9L, 0.0L, 1.0L));
+    EXPECT_TRUE(zwei.Ausserhalb(10.0L, 30.0L, COSDEG(30.0L), 10.0L, 32.1L, COSDEG(32.1L)));
     for (const Extended radius : {90.5L, -1.0L, std::numeric_limits<Extended>::quiet_NaN()}) {
-        EXPECT_FALSE(TRektaszensionsSchranke(radius).Aktiv());
-        EXPECT_FALSE(TRektaszensionsSchranke(radius).Ausserhalb(1.0L, 1.0L, 0.0L, 180.0L));
+        const TAbstandsSchranke aus(radius);
+        EXPECT_FALSE(aus.Aktiv());
+        EXPECT_FALSE(aus.Ausserhalb(0.0L, 0.0L, 1.0L, 180.0L, 0.0L, 1.0L));
+        EXPECT_EQ(aus.RektaszensionsGrenze(1.0L, 1.0L), std::numeric_limits<Extended>::infinity());
     }
 }
