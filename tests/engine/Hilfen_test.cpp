@@ -126,19 +126,20 @@ TEST(WinkelNormieren, HugeAnglesEndWithTheExactRemainderAndNonFiniteOnesFail) {
 TEST(JulianischesDatum, TheCalendarOfTheLibraryForEveryDate) {
     // Julian Dates from PyEphem (ephem.julian_date): inside 1900..2100 and beyond,
     // in the Gregorian calendar from 1582-10-15 and in the Julian one before.
-    EXPECT_EQ(JulianischesDatum(2000, 1, 1, 12.0L), 2451545.0L);
-    EXPECT_EQ(JulianischesDatum(1900, 3, 1, 0.0L), 2415079.5L);
-    EXPECT_EQ(JulianischesDatum(2100, 2, 28, 0.0L), 2488127.5L);
-    EXPECT_EQ(JulianischesDatum(2026, 12, 9, 18.0L), 2461384.25L);
-    EXPECT_EQ(JulianischesDatum(1900, 2, 28, 0.0L), 2415078.5L);
-    EXPECT_EQ(JulianischesDatum(1899, 12, 31, 0.0L), 2415019.5L);
-    EXPECT_EQ(JulianischesDatum(2100, 3, 1, 0.0L), 2488128.5L);
-    EXPECT_EQ(JulianischesDatum(2150, 6, 15, 0.0L), 2506496.5L);
-    EXPECT_EQ(JulianischesDatum(2500, 1, 1, 0.0L), 2634166.5L);
-    EXPECT_EQ(JulianischesDatum(1850, 6, 15, 0.0L), 2396923.5L);
-    EXPECT_EQ(JulianischesDatum(1582, 10, 15, 0.0L), 2299160.5L);
-    EXPECT_EQ(JulianischesDatum(1582, 10, 4, 0.0L), 2299159.5L);
-    EXPECT_EQ(JulianischesDatum(1000, 7, 4, 0.0L), 2086492.5L);
+    struct Datum {
+        std::int32_t jahr, monat, tag;
+        Extended stunde, jd;
+    };
+    for (const Datum& d :
+         {Datum{2000, 1, 1, 12.0L, 2451545.0L}, Datum{1900, 3, 1, 0.0L, 2415079.5L},
+          Datum{2100, 2, 28, 0.0L, 2488127.5L}, Datum{2026, 12, 9, 18.0L, 2461384.25L},
+          Datum{1900, 2, 28, 0.0L, 2415078.5L}, Datum{1899, 12, 31, 0.0L, 2415019.5L},
+          Datum{2100, 3, 1, 0.0L, 2488128.5L}, Datum{2150, 6, 15, 0.0L, 2506496.5L},
+          Datum{2500, 1, 1, 0.0L, 2634166.5L}, Datum{1850, 6, 15, 0.0L, 2396923.5L},
+          Datum{1582, 10, 15, 0.0L, 2299160.5L}, Datum{1582, 10, 4, 0.0L, 2299159.5L},
+          Datum{1000, 7, 4, 0.0L, 2086492.5L}})
+        EXPECT_EQ(JulianischesDatum(d.jahr, d.monat, d.tag, d.stunde), d.jd)
+            << d.jahr << "-" << d.monat << "-" << d.tag;
     // Every date agrees with the calendar of the library, the MJD plus 2400000.5.
     for (std::int32_t jahr = -1000; jahr <= 9999; jahr += 7) {
         for (std::int32_t monat = 1; monat <= 12; ++monat) {
