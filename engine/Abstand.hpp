@@ -8,21 +8,29 @@
 
 namespace zenaro {
 
+// |d| for a difference d of two angles in degrees, taken the short way round: in
+// [0, 180] (NaN stays NaN). Differences of places within a turn either way of 0..360
+// take a subtraction at most, which is exact.
+inline Extended KurzeDifferenz(Extended d) {
+    d = std::fabs(d);
+    if (!(d > 180.0L)) return d;
+    if (d < 540.0L) return std::fabs(d - 360.0L);
+    return std::fabs(std::remainder(d, 360.0L));
+}
+
 // Switch between the formulas: below this cosine in size the arc cosine is exact
 // enough; at and above it (places closer than about 18 degrees, or nearly opposite)
-// the flat formula takes over.
+// the arc cosine loses digits and the haversine takes over.
 inline constexpr Extended AbstandFormelGrenze = 0.95L;
 
 // Separation in degrees of the places (alpha1, delta1) and (alpha2, delta2), all in
-// degrees. x = sin delta1 sin delta2 + cos delta1 cos delta2 cos(alpha1 - alpha2);
-// for |x| < 0.95 the arc cosine of x; for x >= 0.95 the flat formula
-// sqrt((cos((delta1 + delta2)/2) (alpha1 - alpha2))^2 + (delta1 - delta2)^2), with the
-// right-ascension difference first brought into [-180, 180] so that two places on
-// both sides of 0 h are measured across 0 h at every declination. For x <= -0.95
-// (nearly opposite places, where the flat formula between the places themselves
-// would be far off) 180 minus the flat formula between the first place and the point
-// opposite the second (alpha2 + 180, -delta2). A result above 180 is folded back as
-// |d - 360|. A place that is not a number gives NaN, which no radius test accepts.
+// degrees: the great-circle arc. x = sin delta1 sin delta2 + cos delta1 cos delta2
+// cos(alpha1 - alpha2); for |x| < 0.95 the arc cosine of x; for x >= 0.95 the
+// haversine 2 arcsin sqrt(sin^2((delta1 - delta2)/2) + cos delta1 cos delta2
+// sin^2((alpha1 - alpha2)/2)), which keeps the digits of small arcs, near the poles
+// as on the equator and across 0 h alike; for x <= -0.95 (nearly opposite places)
+// 180 minus the haversine between the first place and the point opposite the second.
+// A place that is not a number gives NaN, which no radius test accepts.
 Extended Winkelabstand(Extended alpha1, Extended delta1, Extended alpha2, Extended delta2);
 
 // The same with SINDEG(delta2) and COSDEG(delta2) given, for a scan that measures
@@ -47,18 +55,62 @@ inline bool AmHimmel(Extended alpha, Extended delta) {
 // Whether two places are certainly further apart than the radius, judged from their
 // declinations alone, so that a search may pass over them unmeasured: both
 // declinations on the sphere (|delta| <= 90), a radius of at most 90 degrees, and
-// declinations more than the radius plus one degree apart. Winkelabstand never
-// gives less than the declination difference there: the arc cosine measures within
-// far less than a degree of the true arc, which is at least that difference; the
-// flat formula between close places gives at least |delta1 - delta2| before the fold,
-// and a result above 180 (at most sqrt(180^2 + 180^2) = 254.6) folds to at least
-// 105.4; nearly opposite places lie within 18.2 degrees of each other's opposite
-// point, which the flat formula measures as at most about 34 degrees (a place at a
-// pole, the other 18.2 degrees from it across the pole), so they are more than 140
-// degrees apart. So a place passed over would have been rejected by the radius.
+// declinations more than the radius plus one degree apart. The arc between two
+// places is never shorter than their difference in declination, and Winkelabstand
+// measures the arc within far less than a degree (the arc cosine, and the haversine
+// for close and for nearly opposite places). So a place passed over would have been
+// rejected by the radius.
 inline bool SicherAusserhalb(Extended delta1, Extended delta2, Extended radius) {
     return radius <= 90.0L && std::fabs(delta1) <= 90.0L && std::fabs(delta2) <= 90.0L &&
            std::fabs(delta1 - delta2) > radius + 1.0L;
 }
+
+// Whether two places on the sphere are certainly further apart than a radius of 0
+// to 90 degrees, judged without a sine: for the arc d between them sin^2(d/2) =
+// sin^2(d delta/2) + cos delta1 cos delta2 sin^2(d alpha/2), with d alpha the
+// right-ascension difference taken the short way round, and sin y >= y - y^3/6 for
+// the half differences y (in radians, at most pi/2, where the bound is still
+// positive). A lower bound of sin^2(d/2) above sin^2(radius/2) means an arc longer
+// than the radius; Winkelabstand measures arcs to far better than the allowance of
+// 1e-9 relative kept here. Near a pole the cosines are small and right ascension
+// alone passes no place over.
+class TAbstandsSchranke {
+public:
+    explicit TAbstandsSchranke(Extended radius);
+
+    // Whether the bound is used at all (a radius of 0 to 90 degrees).
+    bool Aktiv() const { return aktiv_; }
+
+    // Whether the places (alpha1, delta1) and (alpha2, delta2) (degrees), with the
+    // cosines cos1 and cos2 of their declinations, are certainly further apart than
+    // the radius; false whenever the bound is not used.
+    bool Ausserhalb(Extended alpha1, Extended delta1, Extended cos1, Extended alpha2,
+                    Extended delta2, Extended cos2) const {
+        if (!aktiv_) return false;
+        const Extended a = SinusUnten(KurzeDifferenz(alpha1 - alpha2));
+        const Extended d = SinusUnten(std::fabs(delta1 - delta2));
+        return d * d + cos1 * cos2 * a * a > grenze_;
+    }
+
+    // The right ascension alone as one limit for many places: the difference
+    // (degrees, the short way round) beyond which places whose declination cosines
+    // are at least cos1 and cos2 are certainly further apart than the radius, by the
+    // sine itself (sin(|d alpha|/2) grows up to |d alpha| = 180). Infinity where no
+    // difference suffices (near a pole) or the bound is not used.
+    Extended RektaszensionsGrenze(Extended cos1, Extended cos2) const;
+
+private:
+    // Half a degree in radians.
+    static constexpr Extended HalbesGrad = 0.00872664625997164788461845384244306L;
+
+    // A lower bound of the sine of half the angle w (degrees, 0 to 180).
+    static Extended SinusUnten(Extended w) {
+        const Extended y = w * HalbesGrad;
+        return y - y * y * y * (1.0L / 6.0L);
+    }
+
+    bool aktiv_ = false;
+    Extended grenze_ = 0.0L;  // sin^2(radius/2) with the allowance
+};
 
 }  // namespace zenaro

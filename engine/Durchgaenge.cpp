@@ -122,23 +122,17 @@ const TKatalogIndex& Index(TKatalogIndex& index, const Feld<Eintrag, Von, Bis>& 
 thread_local TKatalogIndex NGCIndex, ICIndex, SternIndex;
 
 // The slots of a catalogue, in ascending order, whose entries on the sky may lie
-// within the radius of the row's place (alpha, delta); every other entry on the sky
-// provably lies farther away, so the search takes the same entries in the same
-// order as a search through every loaded slot that passes over the entries off the
-// sky.
+// within the radius of the row's place (alpha, delta, with the cosine of delta);
+// every other entry on the sky provably lies farther away, so the search takes the
+// same entries in the same order as a search through every loaded slot that passes
+// over the entries off the sky.
 // - Declination: SicherAusserhalb passes over an entry more than radius + 1 degree
 //   away in declination; the entries outside delta -+ (radius + 1 + 1e-9) are all
 //   such (the difference of two declinations is rounded far below 1e-9).
-// - Right ascension, for radii up to 18 degrees: an entry is only ever taken by the
-//   flat formula (the arc cosine below 0.95 gives more than 18.19 degrees), which
-//   is at least |cos((delta_c + delta)/2) dAlpha|, dAlpha the difference reduced to
-//   +-180; within the band the cosine is at least cos(|delta| + (radius + 1)/2), so
-//   an entry with |dAlpha| beyond radius over that cosine is farther than the
-//   radius (a result above 180 folds to at least 105). dAlpha is the difference or
-//   the difference -+ 360 (each exact but for a rounding far below the margin)
-//   while the difference is below 540 in size; beyond, the remainder is taken.
-void Kandidaten(const TKatalogIndex& index, Extended alpha, Extended delta, Extended radius,
-                std::vector<std::int32_t>& slots) {
+// - Place: TAbstandsSchranke passes over an entry certainly beyond the radius, first
+//   by its right ascension alone, then by both coordinates.
+void Kandidaten(const TKatalogIndex& index, Extended alpha, Extended delta, Extended cosDelta,
+                Extended radius, std::vector<std::int32_t>& slots) {
     slots.clear();
     const bool band = radius <= 90.0L && std::fabs(delta) <= 90.0L;
     if (!band) {
@@ -147,21 +141,21 @@ void Kandidaten(const TKatalogIndex& index, Extended alpha, Extended delta, Exte
         return;
     }
     const Extended breite = radius + 1.0L + 1e-9L;
-    const Extended mitteMax = std::fabs(delta) + breite / 2.0L + 0.01L;
-    const bool nachRA = radius <= 18.0L && mitteMax < 89.0L;
-    const Extended raGrenze = nachRA ? (radius / COSDEG(mitteMax)) * (1.0L + 1e-12L) + 1e-9L : 0.0L;
-    auto weitWeg = [&](Extended raC) {
-        const Extended d = raC - alpha;
-        if (std::fabs(d) < 540.0L)
-            return std::fabs(d) > raGrenze && std::fabs(d - 360.0L) > raGrenze &&
-                   std::fabs(d + 360.0L) > raGrenze;
-        return std::fabs(std::remainder(d, 360.0L)) > raGrenze;
-    };
+    // Within the band the entries' declination cosines are at least that of the
+    // band's edge farther from the equator (none where the band reaches a pole), which
+    // gives one limit of the right-ascension difference for the row; the entries
+    // within it are judged by the bound one by one.
+    const TAbstandsSchranke schranke(radius);
+    const Extended rand = std::fabs(delta) + breite;
+    const Extended raGrenze = rand < 90.0L ? schranke.RektaszensionsGrenze(cosDelta, COSDEG(rand))
+                                           : std::numeric_limits<Extended>::infinity();
     const auto von = std::lower_bound(index.NachDek.begin(), index.NachDek.end(),
                                       std::make_pair(delta - breite, std::int32_t{0}));
     for (auto it = von; it != index.NachDek.end() && it->first <= delta + breite; ++it) {
         const std::int32_t slot = it->second;
-        if (nachRA && weitWeg(index.Plaetze[static_cast<std::size_t>(slot) - 1].RA)) continue;
+        const TKatalogIndex::TPlatz& platz = index.Plaetze[static_cast<std::size_t>(slot) - 1];
+        if (KurzeDifferenz(platz.RA - alpha) > raGrenze) continue;
+        if (schranke.Ausserhalb(platz.RA, platz.Dek, platz.Cos, alpha, delta, cosDelta)) continue;
         slots.push_back(slot);
     }
     std::sort(slots.begin(), slots.end());
@@ -230,7 +224,7 @@ void DurchgangSuchen(TEphemeridenZeile& Zeile) {
     if (RechnungenOffen > 0) InRechnungGeprueft = true;
     std::vector<std::int32_t> slots;
     const TKatalogIndex& ngc = Index(NGCIndex, NGCKatalog, Geladen(AnzahlNGC, MaxNGC), pruefen);
-    Kandidaten(ngc, alpha, delta, radius, slots);
+    Kandidaten(ngc, alpha, delta, cosDelta, radius, slots);
     for (const std::int32_t i : slots) {
         const Extended abstand = EintragAbstand(ngc, i, alpha, delta, sinDelta, cosDelta, radius);
         if (naeher(abstand)) {
@@ -239,7 +233,7 @@ void DurchgangSuchen(TEphemeridenZeile& Zeile) {
         }
     }
     const TKatalogIndex& ic = Index(ICIndex, ICKatalog, Geladen(AnzahlIC, MaxIC), pruefen);
-    Kandidaten(ic, alpha, delta, radius, slots);
+    Kandidaten(ic, alpha, delta, cosDelta, radius, slots);
     for (const std::int32_t i : slots) {
         const Extended abstand = EintragAbstand(ic, i, alpha, delta, sinDelta, cosDelta, radius);
         if (naeher(abstand)) {
@@ -249,7 +243,7 @@ void DurchgangSuchen(TEphemeridenZeile& Zeile) {
     }
     const TKatalogIndex& sterne =
         Index(SternIndex, Sternkatalog, Geladen(AnzahlSterne, MaxSterne), pruefen);
-    Kandidaten(sterne, alpha, delta, radius, slots);
+    Kandidaten(sterne, alpha, delta, cosDelta, radius, slots);
     for (const std::int32_t i : slots) {
         const Extended abstand =
             EintragAbstand(sterne, i, alpha, delta, sinDelta, cosDelta, radius);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/MATLIB.hpp"
+#include "astro/TIMLIB.hpp"
 
 namespace zenaro {
 
@@ -53,15 +54,9 @@ Extended WinkelNormieren(Extended x) {
 
 Extended JulianischesDatum(std::int32_t jahr, std::int32_t monat, std::int32_t tag,
                            Extended stunde) {
-    // Year and month as reals, so that no date value can overflow an integer.
-    Extended y = jahr;
-    Extended m = monat;
-    if (m <= 2.0L) {
-        y = y - 1.0L;
-        m = m + 12.0L;
-    }
-    return Int(365.25L * y) + Int(30.6001L * (m + 1.0L)) - 15.0L + 1720996.5L + tag +
-           stunde / 24.0L;
+    // The day count of 0 h is a whole number plus one half and exact, so the hour is
+    // rounded into the sum once.
+    return DATETOMJD(tag, monat, jahr, 0.0L) + 2400000.5L + stunde / 24.0L;
 }
 
 Extended OrtsSternzeit(Extended jahr, Extended monat, Extended tag, Extended stunde, Extended zone,

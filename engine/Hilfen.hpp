@@ -1,6 +1,6 @@
 // Time, angle and zone helpers of the engine: the split of hours or degrees into
-// whole units and minutes used by every text table, an angle reduction, a Julian
-// Date with a fixed century term, the local sidereal time and the weekday built on
+// whole units and minutes used by every text table, an angle reduction, the Julian
+// Date of a calendar date, the local sidereal time and the weekday built on
 // it, the offsets of the 52 time-zone abbreviations, an arcsine in degrees and the
 // conversion of right ascension and declination to azimuth and altitude. None keeps
 // state; every real is Extended.
@@ -29,14 +29,14 @@ inline constexpr std::int32_t AnzahlZeitzonen = 52;
 // and of the date and time picker, and the stored zone index (ZonenIndex) counts
 // from 0 in this order.
 inline constexpr std::array<TZeitzone, AnzahlZeitzonen> Zeitzonen{{
-    {"ADT", -3},  {"AHST", -10}, {"AKDT", -9}, {"AKST", -10}, {"AST", -4}, {"AT", -2},  {"BST", 1},
-    {"BT", 3},    {"CAT", -10},  {"CCT", 8},   {"CDT", -5},   {"CEST", 2}, {"CET", 1},  {"CST", -6},
-    {"EADT", 11}, {"EAST", 10},  {"EDT", -4},  {"EEST", 3},   {"EET", 2},  {"EST", -5}, {"FST", 2},
-    {"FWT", 1},   {"GMT", 0},    {"HST", -10}, {"IST", 1},    {"JST", 9},  {"MDT", -6}, {"MEST", 2},
-    {"MESZ", 2},  {"MET", 2},    {"MEWT", 1},  {"MEZ", 1},    {"MSD", 4},  {"MSK", 3},  {"MST", -7},
-    {"MT", -7},   {"NZDT", 13},  {"NZST", 12}, {"PDT", -7},   {"PST", -8}, {"PT", -8},  {"SST", 2},
-    {"SWT", 1},   {"TAI", 0},    {"UT", 0},    {"UTC", 0},    {"WADT", 8}, {"WAST", 7}, {"WEST", 1},
-    {"WET", 0},   {"YDT", -7},   {"YST", -8},
+    {"ADT", -3},  {"AHST", -10}, {"AKDT", -8}, {"AKST", -9}, {"AST", -4}, {"AT", -2},  {"BST", 1},
+    {"BT", 3},    {"CAT", -10},  {"CCT", 8},   {"CDT", -5},  {"CEST", 2}, {"CET", 1},  {"CST", -6},
+    {"EADT", 11}, {"EAST", 10},  {"EDT", -4},  {"EEST", 3},  {"EET", 2},  {"EST", -5}, {"FST", 2},
+    {"FWT", 1},   {"GMT", 0},    {"HST", -10}, {"IST", 1},   {"JST", 9},  {"MDT", -6}, {"MEST", 2},
+    {"MESZ", 2},  {"MET", 1},    {"MEWT", 1},  {"MEZ", 1},   {"MSD", 4},  {"MSK", 3},  {"MST", -7},
+    {"MT", -7},   {"NZDT", 13},  {"NZST", 12}, {"PDT", -7},  {"PST", -8}, {"PT", -8},  {"SST", 2},
+    {"SWT", 1},   {"TAI", 0},    {"UT", 0},    {"UTC", 0},   {"WADT", 9}, {"WAST", 8}, {"WEST", 1},
+    {"WET", 0},   {"YDT", -8},   {"YST", -9},
 }};
 
 // Splits x (hours or degrees, not negative) rounded to the nearest minute into the
@@ -53,8 +53,9 @@ void GradMinuten(Extended x, std::int32_t& ganz, Extended& minuten);
 // infinite angle raises the floating-point error 207.
 Extended WinkelNormieren(Extended x);
 
-// Julian Date of a calendar date and hour with the Gregorian century term fixed:
-// right from 1900-03-01 to 2100-02-28, off by whole days outside.
+// Julian Date of a calendar date and hour in the calendar of DATETOMJD (Julian up to
+// 1582-10-04, Gregorian from 1582-10-15): the MJD plus 2400000.5 for every date. A
+// year so far away that the day count leaves 32 bits raises the overflow error 215.
 Extended JulianischesDatum(std::int32_t jahr, std::int32_t monat, std::int32_t tag,
                            Extended stunde);
 

@@ -130,13 +130,16 @@ struct TPaar {
 // degrees the positions on the sphere are also ordered by declination, so that for a
 // position only those within radius + 2 degrees of its declination are looked at:
 // every other one lies more than radius + 1 degrees away in declination, where
-// SicherAusserhalb passes it over unmeasured anyway. With a radius of at most 18
-// degrees a pair of positions on the sphere is also passed over when it is certainly
-// too far apart in right ascension (see WeitImRektaszension).
+// SicherAusserhalb passes it over unmeasured anyway. A pair of positions on the
+// sphere is also passed over when TAbstandsSchranke finds it certainly too far apart.
 class TPaarsuche {
 public:
     TPaarsuche(const TKonjPosition* pos, std::int32_t n, Extended radius)
-        : pos_(pos), n_(std::max(n, 0)), radius_(radius), winkel_(static_cast<std::size_t>(n_)) {
+        : pos_(pos),
+          n_(std::max(n, 0)),
+          radius_(radius),
+          schranke_(radius),
+          winkel_(static_cast<std::size_t>(n_)) {
         for (std::int32_t p = 0; p < n_; ++p) {
             winkel_[p].Alpha = 15.0L * pos[p].RA;
             winkel_[p].Sin = SINDEG(pos[p].Dek);
@@ -185,22 +188,6 @@ private:
         Extended Cos = 1.0L;
     };
 
-    // Whether Winkelabstand would give more than the radius for two places on the
-    // sphere (|declination| <= 90), judged without measuring, for a radius of at most
-    // 18 degrees. Where the arc cosine measures (|c| < 0.95) it gives more than
-    // arccos 0.95 = 18.19 degrees. Where the flat formula measures, its result (not
-    // folded: it stays below 180 when it is within the radius) is at least
-    // |cos m| * |d alpha|, with d alpha the right-ascension difference brought into
-    // [-180, 180] as there and m the mean declination, whose cosine is at least the
-    // smaller of the two declinations' (the cosine is concave between -90 and 90).
-    // The allowances cover the rounding of the cosines and of the product.
-    bool WeitImRektaszension(const TWinkel& wa, const TWinkel& wb) const {
-        if (!(radius_ <= 18.0L)) return false;
-        const Extended kleinsterCosinus = std::min(wa.Cos, wb.Cos) - 1e-15L;
-        const Extended dAlpha = std::fabs(std::remainder(wb.Alpha - wa.Alpha, 360.0L));
-        return kleinsterCosinus * dAlpha > radius_ + 1e-9L;
-    }
-
     // Whether the pair (a, b) is passed over unmeasured: a position with itself, a pair
     // too far apart in declination, or on the sphere too far apart in right ascension.
     bool Uebergehen(std::int32_t a, std::int32_t b) const {
@@ -208,8 +195,10 @@ private:
         const TKonjPosition& pa = pos_[a - 1];
         const TKonjPosition& pb = pos_[b - 1];
         if (SicherAusserhalb(pa.Dek, pb.Dek, radius_)) return true;
+        const TWinkel& wa = winkel_[a - 1];
+        const TWinkel& wb = winkel_[b - 1];
         return std::fabs(pa.Dek) <= 90.0L && std::fabs(pb.Dek) <= 90.0L &&
-               WeitImRektaszension(winkel_[a - 1], winkel_[b - 1]);
+               schranke_.Ausserhalb(wa.Alpha, pa.Dek, wa.Cos, wb.Alpha, pb.Dek, wb.Cos);
     }
 
     void Messen(std::int32_t a, std::int32_t b, std::vector<TPaar>& paare) const {
@@ -228,6 +217,7 @@ private:
     const TKonjPosition* pos_;
     std::int32_t n_;
     Extended radius_;
+    TAbstandsSchranke schranke_;
     std::vector<TWinkel> winkel_;
     bool band_ = false;
     std::vector<std::pair<Extended, std::int32_t>> nachDek_;  // declination, position

@@ -18,7 +18,8 @@ What a row holds and how the reference matches it:
 - R of the row: heliocentric distance AT the instant. PyEphem's sun_distance is
   taken at the light-emission time, so it is asked light time later.
 - Rising, setting: horizon +8 arc minutes, no refraction (pressure 0), first
-  event after local midnight of the row's date, in local hours. Culmination: the
+  event after local midnight of the row's date, in local hours; -1 for no event
+  that day, -2 always above the horizon, -3 never above. Culmination: the
   transit of that local day, local time. These use the true universal time.
 """
 import math
@@ -100,10 +101,12 @@ def zeile(k, ort, jahr, monat, tag, stunde_lokal):
     def lokal(ereignis):
         try:
             t = ereignis(b, start=mitternacht)
-        except (ephem.AlwaysUpError, ephem.NeverUpError):
-            return None
+        except ephem.AlwaysUpError:
+            return -2.0
+        except ephem.NeverUpError:
+            return -3.0
         h = (float(t) - float(mitternacht)) * 24.0
-        return h if h < 24.0 else None
+        return h if h < 24.0 else -1.0
 
     # Culmination altitude and best time: the highest topocentric altitude of the 1441
     # minutes of the local day (no refraction), and the same while the Sun stands at
@@ -147,12 +150,17 @@ KOMETEN = {
     # A hyperbola with |1 - e| below 0.1, two years before its perihelion.
     "Hyperbel106": dict(art="hyperbel", q=0.1, e=1.06, T="2003/3/15.0", i=35.0,
                         node=120.0, peri=60.0),
+    # C/2022 E3 (ZTF) as the shipped element list gives it, near the pole in 2023
+    "ZTF": dict(art="hyperbel", q=1.112247, e=1.000278, T="2023/1/12.7863", i=109.1687,
+                node=302.554, peri=145.8149),
 }
 
 ORTE = {
     "Nord": dict(breite=50.0, laenge=-10.0, zone=1),
     "Sued": dict(breite=-35.0, laenge=70.0, zone=-4),
     "Tropen": dict(breite=-5.0, laenge=0.0, zone=0),
+    # Fairbanks in Alaska Standard Time (AKST, UT - 9 h)
+    "Fairbanks": dict(breite=64.84, laenge=147.72, zone=-9),
 }
 
 FAELLE = [
@@ -162,6 +170,7 @@ FAELLE = [
     ("Hyperbolisch", "Sued", 2001, 7, 10, 22.75),
     ("Kurzperiodisch", "Nord", 2001, 10, 12, 23.0),
     ("Kurzperiodisch", "Sued", 2001, 12, 1, 1.5),
+    ("ZTF", "Fairbanks", 2023, 2, 1, 22.0),
     # 96P/Machholz 5.4 years before its perihelion of 2023 (2017-09-01 0h UT), and
     # between its previous perihelion (2017-10) and that one, 336 degrees of mean
     # anomaly before it.
@@ -233,7 +242,7 @@ def main():
             continue
 
         def f(x):
-            return "-1.0L" if x is None else "%.5fL" % x
+            return "%.1fL" % x if x < 0 else "%.5fL" % x
 
         print(anfang + "%.9fL, %.9fL, %s, %s, %s, %.5fL, %.4fL, %.2fL, \"%s\", %.4fL, %.4fL, %.4fL},"
               % (z["r"], z["delta"], f(z["auf"]), f(z["unter"]), f(z["kulm"]), z["elong"],

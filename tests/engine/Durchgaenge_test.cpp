@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "astro/MATLIB.hpp"
+#include "astro/Winkelabstand.hpp"
 #include "engine/AbstandAusgeschrieben.hpp"
 #include "engine/DateiTestHilfen.hpp"
 #include "engine/Datendateien.hpp"
@@ -285,33 +286,25 @@ TEST_F(Durchgaenge, EveryRowMeasuresAsTheFormulaWrittenOut) {
     }
     EXPECT_GT(mitDurchgang, 30);
 
-    // An entry just inside the radius east or west in right ascension (also 0.3
-    // radius poleward, where a degree of right ascension is shorter), or poleward or
-    // equatorward in declination, is found at every declination and radius (the
-    // search passes over entries by their place only where they are certainly beyond
-    // it). Offsets in radii: poleward in declination, east in right ascension.
-    const Extended versaetze[][2] = {{0.0L, 0.98L},  {0.0L, -0.98L}, {0.3L, 0.93L},
-                                     {0.3L, -0.93L}, {0.98L, 0.0L},  {-0.98L, 0.0L}};
+    // An entry just inside the radius in any direction (across the pole too) is found
+    // at every declination and radius: the search passes over entries by their place
+    // only where they are certainly beyond it.
     for (const Extended radius : {0.5L, 2.0L, 10.0L, 17.9L, 18.0L, 20.0L}) {
         for (Extended dek = -87.0L; dek <= 87.0L; dek += 6.0L) {
-            for (const auto& versatz : versaetze) {
+            for (int richtung = 0; richtung < 360; richtung += 30) {
                 SetUp();
                 DeepSkyRadius = radius;
                 const Extended ra = 359.0L;
-                const Extended dekC = dek + std::copysign(versatz[0] * radius, dek);
-                const Extended raC = std::fmod(
-                    ra + versatz[1] * radius / COSDEG((dek + dekC) / 2.0L) + 720.0L, 360.0L);
+                Extended raC, dekC;
+                test::OrtInRichtung(ra, dek, 0.98L * radius, richtung, raC, dekC);
+                raC = std::fmod(raC + 720.0L, 360.0L);
                 NGCKatalog[1] = DeepSky(1, raC, dekC, 5.0L);
                 AnzahlNGC = 1;
                 auto z = Zeile(ra / 15.0L, dek);
                 DurchgangSuchen(z);
-                const Extended d = test::AbstandAusgeschrieben(raC, dekC, ra, dek);
-                // Beyond a pole the entry is off the sky and passed over.
-                ASSERT_EQ(z.Distanz, d <= radius && std::fabs(dekC) <= 90.0L ? d : 999.0L)
-                    << radius << " " << dek << " " << versatz[0] << " " << versatz[1];
-                if (std::fabs(dek) < 60.0L) {
-                    EXPECT_LT(z.Distanz, 999.0L) << radius << " " << dek;
-                }
+                ASSERT_EQ(z.Distanz, test::AbstandAusgeschrieben(raC, dekC, ra, dek))
+                    << radius << " " << dek << " " << richtung;
+                EXPECT_NEAR(z.Distanz, 0.98L * radius, 1e-12L);
             }
         }
     }

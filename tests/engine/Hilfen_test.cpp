@@ -123,15 +123,25 @@ TEST(WinkelNormieren, HugeAnglesEndWithTheExactRemainderAndNonFiniteOnesFail) {
     EXPECT_EQ(FehlerNummer([] { WinkelNormieren(NaN); }), FehlerUngueltigeGleitkommaoperation);
 }
 
-TEST(JulianischesDatum, FixedCenturyTermIsRightFrom1900To2100) {
-    EXPECT_EQ(JulianischesDatum(2000, 1, 1, 12.0L), 2451545.0L);
-    EXPECT_EQ(JulianischesDatum(1900, 3, 1, 0.0L), 2415079.5L);
-    EXPECT_EQ(JulianischesDatum(2100, 2, 28, 0.0L), 2488127.5L);
-    EXPECT_EQ(JulianischesDatum(2026, 12, 9, 18.0L), 2461384.25L);
-    // Outside the range the missing century term costs whole days.
-    EXPECT_EQ(JulianischesDatum(1900, 2, 28, 0.0L), 2415078.5L - 1.0L);
-    // Across the range it agrees with the calendar of the library.
-    for (std::int32_t jahr = 1901; jahr <= 2099; jahr += 7) {
+TEST(JulianischesDatum, TheCalendarOfTheLibraryForEveryDate) {
+    // Julian Dates from PyEphem (ephem.julian_date): inside 1900..2100 and beyond,
+    // in the Gregorian calendar from 1582-10-15 and in the Julian one before.
+    struct Datum {
+        std::int32_t jahr, monat, tag;
+        Extended stunde, jd;
+    };
+    for (const Datum& d :
+         {Datum{2000, 1, 1, 12.0L, 2451545.0L}, Datum{1900, 3, 1, 0.0L, 2415079.5L},
+          Datum{2100, 2, 28, 0.0L, 2488127.5L}, Datum{2026, 12, 9, 18.0L, 2461384.25L},
+          Datum{1900, 2, 28, 0.0L, 2415078.5L}, Datum{1899, 12, 31, 0.0L, 2415019.5L},
+          Datum{2100, 3, 1, 0.0L, 2488128.5L}, Datum{2150, 6, 15, 0.0L, 2506496.5L},
+          Datum{2500, 1, 1, 0.0L, 2634166.5L}, Datum{1850, 6, 15, 0.0L, 2396923.5L},
+          Datum{1582, 10, 15, 0.0L, 2299160.5L}, Datum{1582, 10, 4, 0.0L, 2299159.5L},
+          Datum{1000, 7, 4, 0.0L, 2086492.5L}})
+        EXPECT_EQ(JulianischesDatum(d.jahr, d.monat, d.tag, d.stunde), d.jd)
+            << d.jahr << "-" << d.monat << "-" << d.tag;
+    // Every date agrees with the calendar of the library, the MJD plus 2400000.5.
+    for (std::int32_t jahr = -1000; jahr <= 9999; jahr += 7) {
         for (std::int32_t monat = 1; monat <= 12; ++monat) {
             ASSERT_EQ(JulianischesDatum(jahr, monat, 15, 6.0L) - 2400000.5L,
                       DATETOMJD(15, monat, jahr, 6.0L))
@@ -140,12 +150,17 @@ TEST(JulianischesDatum, FixedCenturyTermIsRightFrom1900To2100) {
     }
 }
 
-TEST(JulianischesDatum, ExtremeYearsDoNotOverflow) {
-    const Extended a = JulianischesDatum(std::numeric_limits<std::int32_t>::min(), 1, 1, 0.0L);
-    const Extended b = JulianischesDatum(std::numeric_limits<std::int32_t>::max(), 12, 31, 0.0L);
-    EXPECT_TRUE(std::isfinite(a));
-    EXPECT_TRUE(std::isfinite(b));
-    EXPECT_LT(a, b);
+TEST(JulianischesDatum, YearsBeyondTheDayCountRaiseTheOverflowError) {
+    EXPECT_TRUE(std::isfinite(JulianischesDatum(-5000000, 1, 1, 0.0L)));
+    EXPECT_TRUE(std::isfinite(JulianischesDatum(5000000, 12, 31, 0.0L)));
+    EXPECT_LT(JulianischesDatum(-5000000, 1, 1, 0.0L), JulianischesDatum(5000000, 12, 31, 0.0L));
+    EXPECT_EQ(FehlerNummer(
+                  [] { JulianischesDatum(std::numeric_limits<std::int32_t>::min(), 1, 1, 0.0L); }),
+              FehlerArithmetischerUeberlauf);
+    EXPECT_EQ(FehlerNummer([] {
+                  JulianischesDatum(std::numeric_limits<std::int32_t>::max(), 12, 31, 0.0L);
+              }),
+              FehlerArithmetischerUeberlauf);
 }
 
 TEST(OrtsSternzeit, FollowsItsLinearSeries) {
@@ -159,6 +174,18 @@ TEST(OrtsSternzeit, FollowsItsLinearSeries) {
     // 15 degrees east (longitude -15) is one hour later, 15 west one hour earlier.
     EXPECT_NEAR(OrtsSternzeit(2000, 1, 1, 12.0L, 0.0L, -15.0L), 19.6973735364L, 1e-12L);
     EXPECT_NEAR(OrtsSternzeit(2000, 1, 1, 12.0L, 0.0L, 15.0L), 17.6973735364L, 1e-12L);
+    // Beyond 1900..2100 too, within a second of time, at every hour of a few days.
+    for (const std::int32_t jahr : {1850, 2150}) {
+        for (const std::int32_t monat : {1, 3, 7, 12}) {
+            for (int stunde = 0; stunde < 24; stunde += 5) {
+                const Extended mjd = DATETOMJD(monat, monat, jahr, stunde);
+                const Extended s = OrtsSternzeit(jahr, monat, monat, stunde + 1.0L, 1.0L, 147.72L);
+                EXPECT_NEAR(std::remainder(s - LOCSIDTIME(mjd, 147.72L), 24.0L), 0.0L,
+                            1.0L / 3600.0L)
+                    << jahr << "-" << monat << " " << stunde;
+            }
+        }
+    }
     // Fractional date parts are cut off.
     EXPECT_EQ(OrtsSternzeit(2000.9L, 1.7L, 1.99L, 12.0L, 0.0L, 0.0L),
               OrtsSternzeit(2000, 1, 1, 12.0L, 0.0L, 0.0L));
@@ -191,6 +218,14 @@ TEST(Wochentag, IndexesTheWeekdaysFromSunday) {
     EXPECT_EQ(Wochentage[Wochentag(2026, 1, 5)], "Mo");
     EXPECT_EQ(Wochentag(2000, 2, 29), 2);
     EXPECT_EQ(Wochentag(2000, 3, 1), 3);
+    // Beyond 1900..2100 (weekdays from Python's datetime) and across the calendar
+    // reform: Thursday 1582-10-04 (Julian) was followed by Friday 1582-10-15.
+    EXPECT_EQ(Wochentage[Wochentag(2100, 3, 1)], "Mo");
+    EXPECT_EQ(Wochentage[Wochentag(1899, 12, 31)], "So");
+    EXPECT_EQ(Wochentage[Wochentag(1582, 10, 15)], "Fr");
+    EXPECT_EQ(Wochentage[Wochentag(1582, 10, 4)], "Do");
+    EXPECT_EQ(Wochentage[Wochentag(2500, 1, 1)], "Fr");
+    EXPECT_EQ(Wochentage[Wochentag(9999, 12, 31)], "Fr");
     // Day after day the index runs 0..6 in turn.
     std::int32_t vorher = Wochentag(2025, 12, 31);
     for (std::int32_t tag = 1; tag <= 31; ++tag) {
@@ -201,8 +236,7 @@ TEST(Wochentag, IndexesTheWeekdaysFromSunday) {
 }
 
 TEST(Wochentag, DatesBeforeTheDayCountStillGiveAnIndexOfTheWeek) {
-    for (std::int32_t jahr :
-         {-4713, -5000, -100000, std::numeric_limits<std::int32_t>::min() + 1}) {
+    for (std::int32_t jahr : {-4713, -5000, -100000, -5000000}) {
         for (std::int32_t tag = 1; tag <= 7; ++tag) {
             const std::int32_t w = Wochentag(jahr, 6, tag);
             ASSERT_GE(w, 0) << jahr;
@@ -235,10 +269,8 @@ TEST(ZonenVersatz, ExactCaseSensitiveNameGivesTheOffset) {
     EXPECT_EQ(ZonenVersatz(""), 0.0L);
     EXPECT_EQ(ZonenVersatz("MESZ "), 0.0L);
     EXPECT_EQ(ZonenVersatz("XYZ"), 0.0L);
-    EXPECT_EQ(ZonenVersatz("MET"), 2.0L);
     EXPECT_EQ(ZonenVersatz("MEZ"), 1.0L);
     EXPECT_EQ(ZonenVersatz("IST"), 1.0L);
-    EXPECT_EQ(ZonenVersatz("YDT"), -7.0L);
     EXPECT_EQ(ZonenVersatz("MSD"), 4.0L);
     EXPECT_EQ(ZonenVersatz("ADT"), -3.0L);
     EXPECT_EQ(ZonenVersatz("AHST"), -10.0L);
@@ -246,9 +278,15 @@ TEST(ZonenVersatz, ExactCaseSensitiveNameGivesTheOffset) {
     EXPECT_EQ(ZonenVersatz("EADT"), 11.0L);
     EXPECT_EQ(ZonenVersatz("NZDT"), 13.0L);
     EXPECT_EQ(ZonenVersatz("NZST"), 12.0L);
-    EXPECT_EQ(ZonenVersatz("WADT"), 8.0L);
-    EXPECT_EQ(ZonenVersatz("WAST"), 7.0L);
-    EXPECT_EQ(ZonenVersatz("YST"), -8.0L);
+    // Alaska, Western Australia, Middle European Time and Yukon, standard and
+    // daylight time, as the abbreviations mean them.
+    EXPECT_EQ(ZonenVersatz("AKST"), -9.0L);
+    EXPECT_EQ(ZonenVersatz("AKDT"), -8.0L);
+    EXPECT_EQ(ZonenVersatz("WAST"), 8.0L);
+    EXPECT_EQ(ZonenVersatz("WADT"), 9.0L);
+    EXPECT_EQ(ZonenVersatz("MET"), 1.0L);
+    EXPECT_EQ(ZonenVersatz("YST"), -9.0L);
+    EXPECT_EQ(ZonenVersatz("YDT"), -8.0L);
     // The whole table, read back row by row, and a sum weighted by the index as a
     // check of the rows not named above and of their places.
     Extended summe = 0.0L;
@@ -259,8 +297,8 @@ TEST(ZonenVersatz, ExactCaseSensitiveNameGivesTheOffset) {
         summe += zone.Versatz;
         gewichtet += static_cast<Extended>(i) * zone.Versatz;
     }
-    EXPECT_EQ(summe, -23.0L);
-    EXPECT_EQ(gewichtet, 95.0L);
+    EXPECT_EQ(summe, -22.0L);
+    EXPECT_EQ(gewichtet, 63.0L);
 }
 
 TEST(ZonenNummer, PositionInTheListByExactName) {

@@ -15,6 +15,7 @@
 
 #include "astro/MATLIB.hpp"
 #include "astro/TIMLIB.hpp"
+#include "astro/Winkelabstand.hpp"
 #include "engine/Abstand.hpp"
 #include "engine/AbstandAusgeschrieben.hpp"
 #include "engine/Arbeiter.hpp"
@@ -163,8 +164,7 @@ TEST_F(KonjPaare, OnePairGivesOneRowWithTheFirstPositionAsObject1AndTheFieldsOfB
 }
 
 TEST_F(KonjPaare, SeparationEqualToTheRadiusCountsAndTheRowsFollowThePairOrder) {
-    // Same right ascension, 2.0 degrees apart in declination: the flat formula gives
-    // exactly 2.
+    // Same right ascension, 2.0 degrees apart in declination: the arc is exactly 2.
     PositionenSetzen(
         {Position(1, 50.0L, 10.0L), Position(2, 50.0L, 12.0L), Position(4, 50.0L, 11.0L)});
     KonjPaareSuchen();
@@ -190,22 +190,28 @@ TEST_F(KonjPaare, PairsAcrossZeroHoursAreMeasuredTheShortWayRound) {
     ASSERT_EQ(AnzahlKonjunktionen, 1);
     EXPECT_NEAR(Konjunktionen[1].Abstand, 1.0L, 1e-12L);
 
-    // At declination 60 the same right ascensions are 0.5 degrees apart and are found.
+    // At declination 60 the same right ascensions are about 0.5 degrees apart and are
+    // found, each pair at its great-circle arc (the atan2 form of tests/astro).
     AnzahlKonjunktionen = 0;
-    PositionenSetzen({Position(1, 359.75L, 60.0L), Position(2, 0.25L, 60.0L),
-                      Position(3, 359.5L, 60.0L), Position(4, 0.5L, 60.0L)});
+    const Extended ra[] = {359.75L, 0.25L, 359.5L, 0.5L};
+    PositionenSetzen({Position(1, ra[0], 60.0L), Position(2, ra[1], 60.0L),
+                      Position(3, ra[2], 60.0L), Position(4, ra[3], 60.0L)});
     KonjPaareSuchen();
     ASSERT_EQ(AnzahlKonjunktionen, 6);
     const std::int32_t erstes[] = {1, 1, 1, 2, 2, 3};
     const std::int32_t zweites[] = {2, 3, 4, 3, 4, 4};
-    const Extended abstand[] = {0.25L, 0.125L, 0.375L, 0.375L, 0.125L, 0.5L};
     for (std::int32_t i = 1; i <= 6; ++i) {
         EXPECT_EQ(Konjunktionen[i].ObjektNr1, erstes[i - 1]) << i;
         EXPECT_EQ(Konjunktionen[i].ObjektNr2, zweites[i - 1]) << i;
-        EXPECT_NEAR(Konjunktionen[i].Abstand, abstand[i - 1], 1e-9L) << i;
+        EXPECT_NEAR(
+            Konjunktionen[i].Abstand,
+            test::Winkelabstand(ra[erstes[i - 1] - 1], 60.0L, ra[zweites[i - 1] - 1], 60.0L),
+            1e-13L)
+            << i;
     }
 
-    // Nearly opposite places take the flat formula too and stay far from any radius.
+    // Nearly opposite places are measured against the opposite point and stay far from
+    // any radius.
     AnzahlKonjunktionen = 0;
     KonjRadius = 20.0L;
     PositionenSetzen({Position(1, 10.0L, 1.0L), Position(2, 190.5L, -1.0L)});
@@ -281,8 +287,8 @@ TEST_F(KonjPaare, RecordsTheSameRowsAsLookingThroughTheWholeTable) {
     EXPECT_GT(zeilenGesamt, 1000);  // the comparison met plenty of rows
     EXPECT_FALSE(KonjunktionenVoll);
 
-    // Pairs near the radius at declinations 50 to 89 that differ by up to a fifth of
-    // the radius, where the cosines of the two declinations differ most, up to the
+    // Pairs near the radius at declinations 50 to 90 in every direction, across the
+    // pole too, where the cosines of the two declinations differ most, up to the
     // largest radius the form accepts.
     std::uniform_real_distribution<double> eins(0.0, 1.0);
     for (const Extended radius : {1.0L, 3.0L, 10.0L, 18.0L, 20.0L}) {
@@ -290,12 +296,12 @@ TEST_F(KonjPaare, RecordsTheSameRowsAsLookingThroughTheWholeTable) {
         AnzahlKonjunktionen = 0;
         std::vector<TKonjPosition> pos;
         for (std::int32_t nr = 1; nr <= 80; nr += 2) {
-            const Extended ra = 360.0L * eins(zufall), dek = 50.0L + 39.0L * eins(zufall);
-            const Extended dek2 = dek + radius * (0.4L * eins(zufall) - 0.2L);
-            const Extended dAlpha =
-                radius * (0.9L + 0.15L * eins(zufall)) / COSDEG((dek + dek2) / 2);
+            const Extended ra = 360.0L * eins(zufall), dek = 50.0L + 40.0L * eins(zufall);
+            Extended ra2, dek2;
+            test::OrtInRichtung(ra, dek, radius * (0.9L + 0.15L * eins(zufall)),
+                                360.0L * eins(zufall), ra2, dek2);
             pos.push_back(Position(nr, ra, dek));
-            pos.push_back(Position(nr + 1, std::fmod(ra + dAlpha, 360.0L), std::fmin(dek2, 90.0L)));
+            pos.push_back(Position(nr + 1, std::fmod(ra2 + 720.0L, 360.0L), dek2));
         }
         PositionenSetzen(pos);
         KonjPaareSuchen();
