@@ -86,8 +86,15 @@ public:
     // the radius; false whenever the bound is not used.
     bool Ausserhalb(Extended alpha1, Extended delta1, Extended cos1, Extended alpha2,
                     Extended delta2, Extended cos2) const {
+        return Ausserhalb(KurzeDifferenz(alpha1 - alpha2), delta1, cos1, delta2, cos2);
+    }
+
+    // The same for a scan that has the right-ascension difference dAlpha taken the
+    // short way round (KurzeDifferenz) already.
+    bool Ausserhalb(Extended dAlpha, Extended delta1, Extended cos1, Extended delta2,
+                    Extended cos2) const {
         if (!aktiv_) return false;
-        const Extended a = SinusUnten(KurzeDifferenz(alpha1 - alpha2));
+        const Extended a = SinusUnten(dAlpha);
         const Extended d = SinusUnten(std::fabs(delta1 - delta2));
         return d * d + cos1 * cos2 * a * a > grenze_;
     }

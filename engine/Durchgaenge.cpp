@@ -154,8 +154,9 @@ void Kandidaten(const TKatalogIndex& index, Extended alpha, Extended delta, Exte
     for (auto it = von; it != index.NachDek.end() && it->first <= delta + breite; ++it) {
         const std::int32_t slot = it->second;
         const TKatalogIndex::TPlatz& platz = index.Plaetze[static_cast<std::size_t>(slot) - 1];
-        if (KurzeDifferenz(platz.RA - alpha) > raGrenze) continue;
-        if (schranke.Ausserhalb(platz.RA, platz.Dek, platz.Cos, alpha, delta, cosDelta)) continue;
+        const Extended dAlpha = KurzeDifferenz(platz.RA - alpha);
+        if (dAlpha > raGrenze) continue;
+        if (schranke.Ausserhalb(dAlpha, platz.Dek, platz.Cos, delta, cosDelta)) continue;
         slots.push_back(slot);
     }
     std::sort(slots.begin(), slots.end());

@@ -2,8 +2,6 @@
 // window message WM_DATUM, the today button and the zone list.
 #include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/Hilfen.hpp"
@@ -137,11 +135,9 @@ void THauptForm::TagesDatumButtonClick() {
 }
 
 std::int32_t THauptForm::GewaehlteZone() const {
-    const std::string text = QStringAlsWin1252(ZoneComboBox->currentText());
-    const auto gross = [](unsigned char c) { return std::toupper(c); };
-    for (std::int32_t i = 0; i < AnzahlZeitzonen; ++i)
-        if (std::ranges::equal(Zeitzonen[i].Name, text, {}, gross, gross)) return i;
-    return -1;
+    // Every zone is named in capitals, so the text in capitals names its zone
+    // whatever case it was typed in.
+    return ZonenNummer(QStringAlsWin1252(ZoneComboBox->currentText().toUpper()));
 }
 
 void THauptForm::ZoneZeigen(std::int32_t index) {
